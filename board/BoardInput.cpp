@@ -1,0 +1,38 @@
+#include "Doska.h"
+
+// Each cell answers to a 34 x 36 area inside its hexagon; the bounds are
+// strict, so presses between those areas hit nothing.
+bool TDoska::CellAt(int x, int y, int& col, int& idx) const {
+    for (int c = 0; c < static_cast<int>(Cells.size()); ++c) {
+        const int left = Cells[c][1].X;  // all cells of a column share one X
+        if (!(left + 19 < x && x < left + 54)) continue;
+        for (int i = 0; i < static_cast<int>(Cells[c].size()); ++i) {
+            const int top = Cells[c][i].Y;
+            if (top + 5 < y && y < top + 42) {
+                col = c;
+                idx = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void TDoska::EditCell(TCell& cell, TMouseButton button) {
+    static constexpr TCellState afterLeft[] = {csBlue, csRed, csBlue, csBlue};
+    static constexpr TCellState afterRight[] = {csEmpty, csEmpty, csBlocked, csEmpty};
+    const auto& next = button == TMouseButton::Left ? afterLeft : afterRight;
+    SetCellState(cell, next[cell.State]);
+}
+
+void TDoska::BoardMouseDown(TMouseButton button, int x, int y) {
+    if (window_.ComputerToMove()) return;
+    int col = 0;
+    int idx = 0;
+    if (!CellAt(x, y, col, idx)) return;
+    if (window_.SetupMode)
+        EditCell(Cells[col][idx], button);
+    else if (button == TMouseButton::Left)
+        CellClick(col, idx);
+}

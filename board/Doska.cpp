@@ -1,0 +1,105 @@
+#include "Doska.h"
+
+#include <cstdlib>
+
+TDoska::TDoska(TGameWindow& window, int size, int originX, int originY) : window_(window) {
+    Construct(size, originX, originY);
+}
+
+TDoska::~TDoska() { FreeCells(); }
+
+void TDoska::Construct(int size, int originX, int originY) {
+    geometry_ = &TGeometry::For(size);
+    Size = size;
+    BlinkTimer = window_.CreateTimer(100, [this] { BlinkTick(); });
+    BlinkTimer->SetEnabled(false);
+    window_.LiveDraw = false;
+    CellWidth = window_.CellPictureWidth();
+    CellHeight = window_.CellPictureHeight();
+    OriginX = originX;
+    OriginY = originY;
+
+    const int m = Size - 1;
+    Cells.resize(geometry_->Columns());
+    Layout.resize(geometry_->Columns());
+    for (int c = 0; c < geometry_->Columns(); ++c) {
+        Cells[c].resize(geometry_->ColumnLength(c));
+        Layout[c].assign(geometry_->ColumnLength(c), csEmpty);
+        for (int i = 0; i < geometry_->ColumnLength(c); ++i) {
+            TCell& cell = Cells[c][i];
+            // Columns overlap by 18 px; each starts half a cell below its
+            // neighbour nearer the middle.
+            cell.X = OriginX + c * (CellWidth - 18);
+            cell.Y = OriginY + std::abs(c - m) * CellHeight / 2 + i * CellHeight;
+            SetCellState(cell, csEmpty);
+            SetCellLit(cell, false);
+        }
+    }
+    RedCount = 0;
+    BlueCount = 0;
+
+    const int last = 2 * Size - 2;
+    Layout[0][0] = csRed;
+    Layout[0][Size - 1] = csBlue;
+    Layout[m][0] = csBlue;
+    Layout[m][last] = csRed;
+    Layout[last][0] = csRed;
+    Layout[last][Size - 1] = csBlue;
+
+    BoardWidth = geometry_->Columns() * (CellWidth - 18) + 18;
+    BoardHeight = geometry_->Columns() * CellHeight;
+    window_.LiveDraw = true;
+}
+
+void TDoska::FreeCells() {
+    Cells.clear();
+    Layout.clear();
+    BlinkTimer.reset();
+}
+
+void TDoska::DrawCell(const TCell& cell, TCellState state) {
+    window_.DrawCell(cell.X, cell.Y, state, cell.Lit != 0);
+}
+
+void TDoska::SetCellState(TCell& cell, TCellState s) {
+    if (s == csBlocked) cell.Lit = 0;
+    if (window_.LiveDraw) {
+        if (!window_.CanvasLocked()) DrawCell(cell, s);
+        if (cell.State == csRed) SetRedCount(RedCount - 1);
+        if (cell.State == csBlue) SetBlueCount(BlueCount - 1);
+        if (s == csRed) SetRedCount(RedCount + 1);
+        if (s == csBlue) SetBlueCount(BlueCount + 1);
+    }
+    cell.State = s;
+}
+
+void TDoska::SetCellLit(TCell& cell, bool lit) {
+    if (cell.State != csBlocked) cell.Lit = lit ? 1 : 0;
+    if (window_.LiveDraw) DrawCell(cell, cell.State);
+}
+
+void TDoska::SetRedCount(int n) {
+    RedCount = n;
+    window_.ShowRedCount(n);
+}
+
+void TDoska::SetBlueCount(int n) {
+    BlueCount = n;
+    window_.ShowBlueCount(n);
+}
+
+void TDoska::SaveLayout() {
+    ForEachCell([this](TCell& cell, int c, int i) { Layout[c][i] = cell.State; });
+}
+
+void TDoska::RestoreLayout() {
+    ForEachCell([this](TCell& cell, int c, int i) { SetCellState(cell, Layout[c][i]); });
+}
+
+void TDoska::ResetToLayout() {
+    Selected = false;
+    window_.LiveDraw = false;
+    ForEachCell([this](TCell& cell, int, int) { SetCellLit(cell, false); });
+    window_.LiveDraw = true;
+    RestoreLayout();
+}

@@ -1,0 +1,100 @@
+#!/bin/bash
+# Renders the SVG sources in resources/art to resources/images at 1x and @2x.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick 6 (convert, compare).
+set -euo pipefail
+
+ART=$(cd "$(dirname "$0")" && pwd)
+OUT=$(cd "$ART/../images" && pwd)
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+KEY='rgb(252,254,252)'      # the game's "transparent" colour
+KEY_BLACK='rgb(4,2,4)'      # ... and the one of the knocked-out cell
+FRAME='rgb(91,44,131)'      # outer band of the cell frame (#5b2c83)
+
+# Fixed PNG chunks so re-rendering does not change committed files.
+PNGOPT=(-strip -define png:exclude-chunks=date,time)
+
+suffix() { [ "$1" = 1 ] && echo "" || echo "@${1}x"; }
+
+# svg2png SRC SCALE DEST [CSS]: plain rasterisation, with alpha.
+svg2png() {
+    local css=$TMP/style.css
+    printf '%s\n' "${4:-}" >"$css"
+    rsvg-convert -z "$2" -s "$css" "$ART/$1" -o "$3"
+}
+
+# opaque SRC GROUND DEST: flatten onto GROUND, write RGB without alpha.
+opaque() {
+    convert "$1" -background "$2" -alpha remove -alpha off "${PNGOPT[@]}" \
+        -define png:color-type=2 "PNG24:$3"
+}
+
+# Exact pixel masks (white = inside) in pixel-index coordinates, so that the
+# silhouette is binary and neighbouring cells tile without gaps.
+hex_mask() { # SCALE DEST
+    local s=$1
+    convert -size $((73 * s))x$((48 * s)) xc:black \
+        -fx "min(i,w-1-i) >= 18/22*max(0, 22*$s - min(j,h-1-j)) - 0.5" "$2"
+}
+disc_mask() { # SCALE DEST  (ball pictures: 40 x 41, disc centred)
+    local s=$1
+    convert -size $((40 * s))x$((41 * s)) xc:black \
+        -fx "sqrt(((i+0.5)/$s-20)^2 + ((j+0.5)/$s-20.5)^2) <= 19.4" "$2"
+}
+
+# cut SRC MASK OUTSIDE DEST: every pixel outside MASK becomes exactly OUTSIDE.
+cut() {
+    convert "$1" -background white -alpha remove -alpha off "$TMP/cut.png"
+    convert "$TMP/cut.png" -fill "$3" -colorize 100 "$TMP/bg.png"
+    convert "$TMP/bg.png" "$TMP/cut.png" "$2" -composite "$TMP/cut2.png"
+    opaque "$TMP/cut2.png" white "$4"
+}
+
+# check_edge PNG MASK OUTSIDE INSIDE: outside pixels must all be OUTSIDE and
+# the inner one-pixel ring of the silhouette all INSIDE (no fringe).
+check_edge() {
+    local n
+    convert "$2" \( "$2" -morphology Erode Square:1 -negate \) \
+        -compose Multiply -composite "$TMP/ring.png"
+    convert "$1" -fill "$3" -colorize 100 "$TMP/o.png"
+    convert "$1" "$TMP/o.png" "$2" -composite "$TMP/a.png"
+    n=$(compare -metric AE "$TMP/a.png" "$TMP/o.png" null: 2>&1 || true)
+    [ "$n" = 0 ] || { echo "$1: $n outside pixels are not $3" >&2; exit 1; }
+    convert "$1" -fill "$4" -colorize 100 "$TMP/f.png"
+    convert "$TMP/f.png" "$1" "$TMP/ring.png" -composite "$TMP/a.png"
+    n=$(compare -metric AE "$TMP/a.png" "$TMP/f.png" null: 2>&1 || true)
+    [ "$n" = 0 ] || { echo "$1: $n edge pixels are not $4" >&2; exit 1; }
+}
+
+# --- board cells ----------------------------------------------------------
+declare -A CELL=(
+    [EMPTY]=''
+    [EMPTY_H]='#hl{display:inline}'
+    [BLUE]='#ball{display:inline}'
+    [BLUE_H]='#ball,#hl{display:inline}'
+    [RED]='#ball{display:inline} #sphere{fill:url(#red)}'
+    [RED_H]='#ball,#hl{display:inline} #sphere{fill:url(#red)}'
+    [BLACK]='#interior{display:none} #hole{display:inline}'
+)
+for s in 1 2; do
+    hex_mask $s "$TMP/hex$s.png"
+    for name in "${!CELL[@]}"; do
+        out=$OUT/$name$(suffix $s).png
+        outside=$KEY
+        [ "$name" = BLACK ] && outside=$KEY_BLACK
+        svg2png cell.svg $s "$TMP/c.png" "${CELL[$name]}"
+        cut "$TMP/c.png" "$TMP/hex$s.png" "$outside" "$out"
+        check_edge "$out" "$TMP/hex$s.png" "$outside" "$FRAME"
+    done
+done
+
+# --- picture buttons, flags: opaque on their ground --------------------------
+for s in 1 2; do
+    for name in stop start exit sound_on sound_off ask about; do
+        svg2png $name.svg $s "$TMP/b.png"
+        opaque "$TMP/b.png" white "$OUT/$name$(suffix $s).png"
+    done
+done
+
+echo "render.sh: all pictures written to $OUT"

@@ -1,0 +1,76 @@
+#include "FakeWindow.h"
+
+#include <algorithm>
+
+TFakeTimer::TFakeTimer(int interval, std::function<void()> onTick, std::vector<TFakeTimer*>& registry)
+    : Interval(interval), onTick_(std::move(onTick)), registry_(registry) {
+    registry_.push_back(this);
+}
+
+TFakeTimer::~TFakeTimer() { std::erase(registry_, this); }
+
+TFakeWindow::TFakeWindow(int size) {
+    TimerHod = CreateTimer(500, [this] { TimerHodTimer(); });
+    Doska = std::make_unique<TDoska>(*this, size, 85, 20);
+    SetupMode = true;
+    ShowMode();
+    SoundEnabled = true;
+    SetTurn(csRed);
+}
+
+TFakeWindow::~TFakeWindow() {
+    Doska.reset();
+    TimerHod.reset();
+}
+
+bool TFakeWindow::StartGame() {
+    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) return false;
+    SetupMode = false;
+    ShowMode();
+    Doska->SaveLayout();
+    PlaySound("Start.wav");
+    ArmComputerTurn();
+    return true;
+}
+
+int TFakeWindow::RunComputerTurns(int limit) {
+    int fired = 0;
+    while (fired < limit) {
+        auto due = std::find_if(Timers.begin(), Timers.end(), [](TFakeTimer* t) { return t->Enabled(); });
+        if (due == Timers.end()) break;
+        (*due)->Fire();
+        ++fired;
+    }
+    return fired;
+}
+
+std::vector<std::string> TFakeWindow::EventsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& e : Events)
+        if (e.starts_with(prefix)) found.push_back(e);
+    return found;
+}
+
+void TFakeWindow::ShowTurnFlags(TCellState side) { Events.push_back(side == csRed ? "flags red" : "flags blue"); }
+
+void TFakeWindow::ShowMode() {
+    Events.push_back(SetupMode ? "mode setup" : "mode game");
+    if (SetupMode) Doska->ResetToLayout();
+}
+
+void TFakeWindow::PlaySound(const std::string& name) {
+    if (SoundEnabled) Events.push_back("sound " + name);
+}
+
+void TFakeWindow::ShowResult(TGameResult result) {
+    static const char* names[] = {"result red", "result blue", "result draw"};
+    int empty = 0;
+    for (const auto& column : Doska->Cells)
+        for (const TCell& cell : column) empty += cell.State == csEmpty;
+    Events.push_back(std::string(names[static_cast<int>(result)]) + " " + std::to_string(Doska->RedCount) + ":" +
+                     std::to_string(Doska->BlueCount) + " empty " + std::to_string(empty));
+}
+
+std::unique_ptr<TTimer> TFakeWindow::CreateTimer(int intervalMs, std::function<void()> onTick) {
+    return std::make_unique<TFakeTimer>(intervalMs, std::move(onTick), Timers);
+}

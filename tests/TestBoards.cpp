@@ -1,0 +1,60 @@
+#include "TestBoards.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+TCellState StateOf(char ch) {
+    switch (ch) {
+    case 'r': return csRed;
+    case 'b': return csBlue;
+    case '.': return csEmpty;
+    case 'x': return csBlocked;
+    default: throw std::invalid_argument(std::string("bad cell character ") + ch);
+    }
+}
+}  // namespace
+
+void PutColumns(TDoska& doska, const std::vector<std::string>& columns) {
+    if (columns.size() != doska.Cells.size()) throw std::invalid_argument("wrong number of columns");
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].size() != doska.Cells[c].size()) throw std::invalid_argument("wrong column length");
+        for (std::size_t i = 0; i < columns[c].size(); ++i) doska.SetCellState(doska.Cells[c][i], StateOf(columns[c][i]));
+    }
+}
+
+std::vector<std::string> ColumnsOf(const TDoska& doska) {
+    std::vector<std::string> columns;
+    for (const auto& column : doska.Cells) {
+        std::string text;
+        for (const TCell& cell : column) text += "rb.x"[cell.State];
+        columns.push_back(text);
+    }
+    return columns;
+}
+
+void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells) {
+    for (auto& column : doska.Cells)
+        for (TCell& cell : column) doska.SetCellState(cell, csEmpty);
+    for (const TPlaced& p : cells) doska.SetCellState(doska.Cells[p.Col][p.Idx], p.State);
+}
+
+int CountOf(const TDoska& doska, TCellState state) {
+    int n = 0;
+    for (const auto& column : doska.Cells)
+        for (const TCell& cell : column) n += cell.State == state;
+    return n;
+}
+
+int LitCount(const TDoska& doska) {
+    int n = 0;
+    for (const auto& column : doska.Cells)
+        for (const TCell& cell : column) n += cell.Lit;
+    return n;
+}
+
+std::string CaseName(const std::string& description) {
+    std::string name;
+    for (char ch : description) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}

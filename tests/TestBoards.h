@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Doska.h"
+
+#include <string>
+#include <vector>
+
+// Puts a position on the board through SetCellState: one string per column,
+// top to bottom, 'r' red, 'b' blue, '.' empty, 'x' knocked out.
+void PutColumns(TDoska& doska, const std::vector<std::string>& columns);
+// The board's states in the same notation.
+std::vector<std::string> ColumnsOf(const TDoska& doska);
+// An empty board with the given cells set, e.g. {{0, 0, csRed}}.
+struct TPlaced {
+    int Col, Idx;
+    TCellState State;
+};
+void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells);
+// Counts the cells holding the state.
+int CountOf(const TDoska& doska, TCellState state);
+int LitCount(const TDoska& doska);
+
+// A test-name-safe form of a case's description, for parameterised tests.
+std::string CaseName(const std::string& description);
