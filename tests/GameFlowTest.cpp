@@ -101,6 +101,8 @@ struct EndCase {
     bool video;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 const EndCase kEndCases[] = {
     {"person beats computer", {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 0, 1,
      "result red 22:15 empty 0", true},

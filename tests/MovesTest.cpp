@@ -16,6 +16,8 @@ struct MoveCase {
     Events sounds;  // with sound on
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 const MoveCase kMoveCases[] = {
     {"clone", {{4, 4, csRed}}, {4, 4}, {4, 5}, 15, {}, {"sound Copy.wav", "pause 1000"}},
     {"jump", {{4, 4, csRed}}, {4, 4}, {4, 6}, 0, {}, {"sound Move.wav", "pause 1000"}},

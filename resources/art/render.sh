@@ -96,5 +96,17 @@ for s in 1 2; do
         opaque "$TMP/b.png" white "$OUT/$name$(suffix $s).png"
     done
 done
+declare -A FLAG=(
+    [blue_flag]='#blue{display:inline}'
+    [red_flag]='#red{display:inline}'
+    [blue_flag_h]='#blue,#frame{display:inline}'
+    [red_flag_h]='#red,#frame{display:inline}'
+)
+for s in 1 2; do
+    for name in "${!FLAG[@]}"; do
+        svg2png flag.svg $s "$TMP/f.png" "${FLAG[$name]}"
+        opaque "$TMP/f.png" 'rgb(212,208,200)' "$OUT/$name$(suffix $s).png"
+    done
+done
 
 echo "render.sh: all pictures written to $OUT"

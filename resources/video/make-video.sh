@@ -59,7 +59,7 @@ prev=bg
 for ((i = 0; i < NB; i++)); do
     read -r t0 cx cy sz cr cg cb <<<"${BURSTS[$i]}"
     # Brightness becomes alpha; the colour turns white-hot where brightest.
-    lut="r='$cr+(255-$cr)*pow(val/255,3)':g='$cg+(255-$cg)*pow(val/255,3)':b='$cb+(255-$cb)*pow(val/255,3)'"
+    lut="r='$cr+(255-$cr)*pow(val/255,5)':g='$cg+(255-$cg)*pow(val/255,5)':b='$cb+(255-$cb)*pow(val/255,5)'"
     add "[s$i]scale=$sz:$sz,format=rgba,colorchannelmixer=aa=0:ar=1,lutrgb=$lut,setpts=PTS+$t0/TB[b$i]"
     add "[$prev][b$i]overlay=x=$((cx - sz / 2)):y=$((cy - sz / 2)):eof_action=pass:format=rgb[f$i]"
     prev=f$i
