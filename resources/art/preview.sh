@@ -2,7 +2,8 @@
 # Composes a size-5 board from the rendered cells the way the game paints it
 # (all cells ANDed onto white, then a few cells redrawn with the key colour
 # transparent), at 1x and 2x, to check that neighbouring frames join cleanly.
-# Output: /tmp/zolvex_board.png, /tmp/zolvex_board@2x.png, /tmp/zolvex_zoom.png
+# Output (in \$1, default /tmp): zolvex_board.png, zolvex_board@2x.png and
+# close-ups zolvex_zoom.png, zolvex_zoom@2x.png.
 set -euo pipefail
 
 IMG=$(cd "$(dirname "$0")/../images" && pwd)
@@ -65,6 +66,8 @@ for s in 1 2; do
     echo "scale $s: $holes enclosed light pixels (seams)"
 done
 
-# Nearest-neighbour close-up of a three-cell junction.
+# Nearest-neighbour close-ups of the same three-cell junctions.
 convert "$OUTDIR/zolvex_board.png" -crop 90x70+150+130 +repage -filter point -resize 600% \
     "$OUTDIR/zolvex_zoom.png"
+convert "$OUTDIR/zolvex_board@2x.png" -crop 180x140+300+260 +repage -filter point -resize 300% \
+    "$OUTDIR/zolvex_zoom@2x.png"

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 ART=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$ART/../images"
 OUT=$(cd "$ART/../images" && pwd)
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
@@ -11,6 +12,7 @@ trap 'rm -rf "$TMP"' EXIT
 KEY='rgb(252,254,252)'      # the game's "transparent" colour
 KEY_BLACK='rgb(4,2,4)'      # ... and the one of the knocked-out cell
 FRAME='rgb(91,44,131)'      # outer band of the cell frame (#5b2c83)
+RIM='rgb(28,22,36)'         # outline of the result-dialog balls (#1c1624)
 
 # Fixed PNG chunks so re-rendering does not change committed files.
 PNGOPT=(-strip -define png:exclude-chunks=date,time)
@@ -43,8 +45,8 @@ disc_mask() { # SCALE DEST  (ball pictures: 40 x 41, disc centred)
         -fx "sqrt(((i+0.5)/$s-20)^2 + ((j+0.5)/$s-20.5)^2) <= 19.4" "$2"
 }
 
-# cut SRC MASK OUTSIDE DEST: every pixel outside MASK becomes exactly OUTSIDE.
-cut() {
+# cut_to_mask SRC MASK OUTSIDE DEST: every pixel outside MASK becomes exactly OUTSIDE.
+cut_to_mask() {
     convert "$1" -background white -alpha remove -alpha off "$TMP/cut.png"
     convert "$TMP/cut.png" -fill "$3" -colorize 100 "$TMP/bg.png"
     convert "$TMP/bg.png" "$TMP/cut.png" "$2" -composite "$TMP/cut2.png"
@@ -84,7 +86,7 @@ for s in 1 2; do
         outside=$KEY
         [ "$name" = BLACK ] && outside=$KEY_BLACK
         svg2png cell.svg $s "$TMP/c.png" "${CELL[$name]}"
-        cut "$TMP/c.png" "$TMP/hex$s.png" "$outside" "$out"
+        cut_to_mask "$TMP/c.png" "$TMP/hex$s.png" "$outside" "$out"
         check_edge "$out" "$TMP/hex$s.png" "$outside" "$FRAME"
     done
 done
@@ -107,6 +109,39 @@ for s in 1 2; do
         svg2png flag.svg $s "$TMP/f.png" "${FLAG[$name]}"
         opaque "$TMP/f.png" 'rgb(212,208,200)' "$OUT/$name$(suffix $s).png"
     done
+done
+
+# --- result-dialog balls: binary disc on the key colour ---------------------
+declare -A BALL=(
+    [ball_blue]='#blue{display:inline}'
+    [ball_red]='#red{display:inline}'
+    [ball_half]='#half{display:inline}'
+)
+for s in 1 2; do
+    disc_mask $s "$TMP/disc$s.png"
+    for name in "${!BALL[@]}"; do
+        out=$OUT/$name$(suffix $s).png
+        svg2png ball.svg $s "$TMP/c.png" "${BALL[$name]}"
+        cut_to_mask "$TMP/c.png" "$TMP/disc$s.png" "$KEY" "$out"
+        check_edge "$out" "$TMP/disc$s.png" "$KEY" "$RIM"
+    done
+done
+
+# --- cursors: with alpha; the hot spot (0,0) must be opaque ------------------
+for s in 1 2; do
+    for side in red blue; do
+        out=$OUT/cursor_$side$(suffix $s).png
+        svg2png cursor.svg $s "$TMP/k.png" "#body{fill:url(#$side)}"
+        convert "$TMP/k.png" "${PNGOPT[@]}" -define png:color-type=6 "PNG32:$out"
+        a=$(convert "$out" -format '%[fx:int(255*p{0,0}.a)]' info:)
+        [ "$a" = 255 ] || { echo "$out: hot spot pixel not opaque ($a)" >&2; exit 1; }
+    done
+done
+
+# --- program icon, with alpha ----------------------------------------------
+for n in 16 32 48 64 128 256; do
+    rsvg-convert -w $n -h $n "$ART/icon.svg" -o "$TMP/i.png"
+    convert "$TMP/i.png" "${PNGOPT[@]}" -define png:color-type=6 "PNG32:$OUT/icon_$n.png"
 done
 
 echo "render.sh: all pictures written to $OUT"

@@ -157,7 +157,7 @@ crackle="0"
 for b in "${BURSTS[@]}"; do
     read -r t0 _ <<<"$b"
     pops+="+if(between(t,$t0,$t0+0.5),exp(-(t-$t0)*10)*(0.6*(random(0)*2-1)+0.7*sin(2*PI*(60+80*exp(-(t-$t0)*20))*(t-$t0))),0)"
-    crackle+="+if(between(t,$t0+0.3,$t0+1.5),gt(random(1),0.985)*(random(2)*2-1)*exp(-(t-$t0-0.3)*2.2),0)"
+    crackle+="+if(between(t,$t0+0.3,$t0+1.5),gt(random(1),0.996)*(random(2)*2-1)*exp(-(t-$t0-0.3)*2.2),0)"
 done
 
 add "aevalsrc=exprs='$music':s=22050:d=$DUR[mus]"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <stdexcept>
+
+class QMediaPlayer;
+class QAudioOutput;
+class QVideoWidget;
+
+namespace platform {
+
+// Raised when a media file cannot be opened; carries the device's text.
+class TDeviceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a file named by its bare name is found: the current directory
+// first, then the program's own data directories.
+QString FindDataFile(const QString& name);
+
+// A media player for wave audio or video. It holds at most one open file;
+// opening another closes the last and cuts it off.
+class TMediaPlayer {
+public:
+    TMediaPlayer();
+    ~TMediaPlayer();
+
+    QString FileName;
+    // Shows video on this control; without one, the player only sounds.
+    void SetDisplay(QWidget* display);
+
+    void Open();  // throws TDeviceError
+    void Play();
+    void Stop();
+    void Close();
+    bool IsOpen() const { return open_; }
+
+private:
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> output_;
+    QVideoWidget* video_ = nullptr;
+    bool open_ = false;
+};
+
+}  // namespace platform

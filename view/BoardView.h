@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "CellState.h"
+#include "Form.h"
+
+class TDoska;
+
+// The seven cell pictures, held by the main window.
+struct TCellPictures {
+    platform::TBitmap Empty, EmptyH, Blue, BlueH, Red, RedH, Black;
+};
+
+// Draws the board onto the main window's canvas and turns the window's
+// mouse events into board actions.
+class TBoardView {
+public:
+    TBoardView(platform::TForm& window, TCellPictures& pictures);
+
+    // Hooks the board onto the window's paint, mouse-down and mouse-move events.
+    void Attach(TDoska& doska, std::function<void()> onMouseMove);
+
+    const platform::TBitmap* CellPicture(TCellState state, bool lit) const;
+    void PaintBoard(const TDoska& doska);
+    void DrawCell(int x, int y, TCellState state, bool lit);
+    // Builds the board again at a new size and resizes the window by the
+    // board's change.
+    void Rebuild(TDoska& doska, int size);
+
+private:
+    void SetOpaqueTransparency(bool on);
+
+    platform::TForm& window_;
+    TCellPictures& pictures_;
+};
