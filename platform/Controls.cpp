@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Application.h"
+#include "Fonts.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -28,11 +29,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {}
 
 void TLabel::SetFont(const QString& family, int pixelHeight, bool bold, bool underline) {
-    QFont f(family);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    setFont(f);
+    setFont(MakeFont(family, pixelHeight, bold, underline));
 }
 
 void TLabel::SetColor(const QColor& colour) {

@@ -1,18 +1,37 @@
 #include "Fonts.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
-namespace platform {
+#include <map>
 
-void MapFonts() {
-    const auto map = [](const char* family, const char* nearest, const char* fallback) {
-        QFont::insertSubstitutions(QString::fromLatin1(family),
-                                   QStringList{QString::fromLatin1(nearest), QString::fromLatin1(fallback)});
+namespace platform {
+namespace {
+const std::map<QString, QStringList>& NearestFamilies() {
+    static const std::map<QString, QStringList> nearest = {
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
     };
-    map("MS Sans Serif", "Liberation Sans", "DejaVu Sans");
-    map("Comic Sans MS", "Comic Neue", "DejaVu Sans");
-    map("Times New Roman", "Liberation Serif", "DejaVu Serif");
+    return nearest;
+}
+
+QString InstalledFamily(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return family;
+    const auto found = NearestFamilies().find(family);
+    if (found != NearestFamilies().end())
+        for (const QString& candidate : found->second)
+            if (QFontDatabase::hasFamily(candidate)) return candidate;
+    return family;
+}
+}  // namespace
+
+QFont MakeFont(const QString& family, int pixelHeight, bool bold, bool underline) {
+    QFont font(InstalledFamily(family));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
 }
 
 }  // namespace platform

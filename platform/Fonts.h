@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 namespace platform {
 
-// Maps the font families the windows name to the nearest installed ones
-// with Cyrillic glyphs.
-void MapFonts();
+// A font by the family a window names, mapped to the nearest installed
+// family with Cyrillic glyphs; the height is in pixels.
+QFont MakeFont(const QString& family, int pixelHeight, bool bold = false, bool underline = false);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Fonts.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -49,9 +50,7 @@ void TForm::SetColor(const QColor& colour) {
 }
 
 void TForm::SetDefaultFont(const QString& family, int pixelHeight) {
-    QFont f(family);
-    f.setPixelSize(pixelHeight);
-    setFont(f);
+    setFont(MakeFont(family, pixelHeight));
 }
 
 void TForm::Place(QWidget* control, int left, int top, int width, int height, TAnchors anchors) {
@@ -122,11 +121,15 @@ void TForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {
+    lastPressTime_ = event->timestamp();
     if (OnMouseDown) OnMouseDown(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-// A double click's second press counts as a press of its own.
-void TForm::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// Each press of a double click counts. Some sources deliver the second
+// press only as the double click, others as a press followed by it.
+void TForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->timestamp() != lastPressTime_) mousePressEvent(event);
+}
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());

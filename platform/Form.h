@@ -78,6 +78,7 @@ private:
     bool canvasValid_ = false;
     std::vector<TPlacement> placements_;
     int modalResult_ = 0;
+    quint64 lastPressTime_ = 0;
 };
 
 }  // namespace platform

@@ -9,20 +9,30 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <optional>
+
 #ifndef ZOLVEX_DATA_DIR
 #define ZOLVEX_DATA_DIR ""
 #endif
 
 namespace platform {
 
-QString FindDataFile(const QString& name) {
+namespace {
+std::optional<QStringList> dataDirectories;
+std::function<void(const QString&)> openObserver;
+
+QStringList DefaultDataDirectories() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList places = {
-        QDir::currentPath(),
-        programDir,
-        programDir + QStringLiteral("/../share/zolvex"),
-        QStringLiteral(ZOLVEX_DATA_DIR),
-    };
+    return {programDir, programDir + QStringLiteral("/../share/zolvex"), QStringLiteral(ZOLVEX_DATA_DIR)};
+}
+}  // namespace
+
+void SetDataDirectories(const QStringList& directories) { dataDirectories = directories; }
+
+void TMediaPlayer::SetOpenObserver(std::function<void(const QString&)> observer) { openObserver = std::move(observer); }
+
+QString FindDataFile(const QString& name) {
+    const QStringList places = QStringList{QDir::currentPath()} + dataDirectories.value_or(DefaultDataDirectories());
     for (const QString& place : places) {
         if (place.isEmpty()) continue;
         const QFileInfo file(QDir(place), name);
@@ -46,6 +56,7 @@ void TMediaPlayer::SetDisplay(QWidget* display) {
 
 void TMediaPlayer::Open() {
     Close();
+    if (openObserver) openObserver(FileName);
     const QString path = FindDataFile(FileName);
     if (path.isEmpty())
         throw TDeviceError(QStringLiteral("Не удалось открыть файл «%1»: файл не найден.")

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -21,6 +22,8 @@ public:
 // Where a file named by its bare name is found: the current directory
 // first, then the program's own data directories.
 QString FindDataFile(const QString& name);
+// Tests point the search at directories of their own.
+void SetDataDirectories(const QStringList& directories);
 
 // A media player for wave audio or video. It holds at most one open file;
 // opening another closes the last and cuts it off.
@@ -38,6 +41,9 @@ public:
     void Stop();
     void Close();
     bool IsOpen() const { return open_; }
+
+    // Tests follow which files are opened, in order.
+    static void SetOpenObserver(std::function<void(const QString& fileName)> observer);
 
 private:
     std::unique_ptr<QMediaPlayer> player_;

@@ -50,11 +50,11 @@ void TZolvForm::CreateControls() {
     Stop = Picture(this, QStringLiteral("stop"), QStringLiteral("Стоп!!!"));
     Place(Stop, 627, 216, 32, 32, akRight);
     BlueFlag = Picture(this, QStringLiteral("blue_flag"), QStringLiteral("Синий игрок"));
-    Place(BlueFlag, 8, 8, 60, 66, 0);
+    Place(BlueFlag, 8, 8, 60, 66);
     RedFlag = Picture(this, QStringLiteral("red_flag"), QStringLiteral("Красный игрок"));
     Place(RedFlag, 610, 8, 60, 66, akTop | akRight);
     BlueFlagH = Picture(this, QStringLiteral("blue_flag_h"), QStringLiteral("Синий игрок ходит первым"));
-    Place(BlueFlagH, 8, 8, 60, 66, 0);
+    Place(BlueFlagH, 8, 8, 60, 66);
     RedFlagH = Picture(this, QStringLiteral("red_flag_h"), QStringLiteral("Красный игрок ходит первым"));
     Place(RedFlagH, 610, 8, 60, 66, akTop | akRight);
     Start = Picture(this, QStringLiteral("start"), QStringLiteral("Поехали..."));
@@ -68,7 +68,7 @@ void TZolvForm::CreateControls() {
     BlueQuan->SetColor(Qt::blue);
     BlueQuan->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BlueQuan->setToolTip(QStringLiteral("Счет Синего"));
-    Place(BlueQuan, 17, 80, 41, 30, 0);
+    Place(BlueQuan, 17, 80, 41, 30);
     RedQuan = new TLabel(this, QStringLiteral("000"));
     RedQuan->SetFont(QStringLiteral("Comic Sans MS"), 21, true);
     RedQuan->SetColor(Qt::red);
@@ -93,7 +93,7 @@ void TZolvForm::CreateControls() {
     BlueIE = new TRadioGroup(this, QString(), kPlayerKinds, 1);
     BlueIE->SetItemIndex(0);
     BlueIE->setToolTip(QStringLiteral("Кто играет Синим?"));
-    Place(BlueIE, 80, 8, 65, 73, 0);
+    Place(BlueIE, 80, 8, 65, 73);
     RedIE = new TRadioGroup(this, QString(), kPlayerKinds, 1);
     RedIE->SetItemIndex(0);
     RedIE->setToolTip(QStringLiteral("Кто играет Красным?"));

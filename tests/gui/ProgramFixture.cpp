@@ -1,0 +1,87 @@
+#include "ProgramFixture.h"
+
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace platform;
+
+void ProgramTest::SetUp() {
+    SetTimeScale(0);
+    Answer = [](const TMessage& m) { return m.Buttons == TMsgButtons::YesNo ? mrYes : mrOk; };
+    SetMessageAnswerer([this](const TMessage& m) {
+        Messages.push_back(m);
+        return Answer(m);
+    });
+    TForm::SetModalObserver([this](TForm& form) {
+        ModalTitles.push_back(form.windowTitle());
+        if (HoldModals)
+            HeldModals.push_back(&form);
+        else
+            form.SetModalResult(mrOk);
+    });
+    TMediaPlayer::SetOpenObserver([this](const QString& name) { Opened.push_back(name); });
+    program = std::make_unique<TProgram>();
+    Form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+}
+
+void ProgramTest::TearDown() {
+    program.reset();
+    SetMessageAnswerer({});
+    TForm::SetModalObserver({});
+    TMediaPlayer::SetOpenObserver({});
+    SetDataDirectories({});
+}
+
+void ProgramTest::PressCell(int col, int idx, Qt::MouseButton button) {
+    const TCell& cell = Board().Cells[col][idx];
+    QTest::mouseClick(&Form(), button, {}, QPoint(cell.X + 36, cell.Y + 24));
+}
+
+void ProgramTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+void ProgramTest::ChooseItem(TRadioGroup* group, int index) {
+    for (QRadioButton* button : group->findChildren<QRadioButton*>())
+        if (button->text() == group->ItemText(index)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool ProgramTest::RunUntil(const std::function<bool()>& condition, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool ProgramTest::PlayPersonMovesByClicks() {
+    while (!Form().SetupMode && !Form().ComputerToMove()) {
+        TDoska& d = Board();
+        bool moved = false;
+        for (int c = 0; c < static_cast<int>(d.Cells.size()) && !moved; ++c)
+            for (int i = 0; i < static_cast<int>(d.Cells[c].size()) && !moved; ++i) {
+                if (d.Cells[c][i].State != Form().Turn || !d.MarkReach(c, i, rmTest)) continue;
+                PressCell(c, i);
+                if (!d.Selected) return false;
+                for (TCellAddr t : d.Geometry().Reach(c, i))
+                    if (d.Cell(t).State == csEmpty) {
+                        PressCell(t.Col, t.Idx);
+                        break;
+                    }
+                moved = true;
+            }
+        if (!moved) return false;
+    }
+    return true;
+}
+
+std::vector<QString> ProgramTest::MessageTexts() const {
+    std::vector<QString> texts;
+    for (const TMessage& m : Messages) texts.push_back(m.Text);
+    return texts;
+}

@@ -1,0 +1,13 @@
+#include "Application.h"
+
+#include <gtest/gtest.h>
+
+// The window tests need an application object; without a display they run
+// on the offscreen platform.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::TApplication application(argc, argv);
+    platform::TApplication::SetTitle(QStringLiteral("Zolvex"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
