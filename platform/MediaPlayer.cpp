@@ -28,6 +28,7 @@ QStringList DefaultDataDirectories() {
 }  // namespace
 
 void SetDataDirectories(const QStringList& directories) { dataDirectories = directories; }
+void UseDefaultDataDirectories() { dataDirectories.reset(); }
 
 void TMediaPlayer::SetOpenObserver(std::function<void(const QString&)> observer) { openObserver = std::move(observer); }
 

@@ -22,8 +22,9 @@ public:
 // Where a file named by its bare name is found: the current directory
 // first, then the program's own data directories.
 QString FindDataFile(const QString& name);
-// Tests point the search at directories of their own.
+// Tests point the search at directories of their own, and back.
 void SetDataDirectories(const QStringList& directories);
+void UseDefaultDataDirectories();
 
 // A media player for wave audio or video. It holds at most one open file;
 // opening another closes the last and cuts it off.

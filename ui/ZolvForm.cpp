@@ -236,6 +236,9 @@ bool TZolvForm::FormCloseQuery() {
 // its way out.
 void TZolvForm::FormClose() {
     if (TimerHod) TimerHod->SetEnabled(false);
+    OnPaint = nullptr;
+    OnMouseDown = nullptr;
+    OnMouseMove = nullptr;
     if (Doska) {
         Doska->FreeCells();
         Doska.reset();

@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 using namespace platform;
 
 void ProgramTest::SetUp() {
+    StartDirectory = QDir::currentPath();
     SetTimeScale(0);
     Answer = [](const TMessage& m) { return m.Buttons == TMsgButtons::YesNo ? mrYes : mrOk; };
     SetMessageAnswerer([this](const TMessage& m) {
@@ -18,10 +20,7 @@ void ProgramTest::SetUp() {
     });
     TForm::SetModalObserver([this](TForm& form) {
         ModalTitles.push_back(form.windowTitle());
-        if (HoldModals)
-            HeldModals.push_back(&form);
-        else
-            form.SetModalResult(mrOk);
+        if (!Hold || !Hold(form)) form.SetModalResult(mrOk);
     });
     TMediaPlayer::SetOpenObserver([this](const QString& name) { Opened.push_back(name); });
     program = std::make_unique<TProgram>();
@@ -29,12 +28,19 @@ void ProgramTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
 }
 
+void ProgramTest::HideMediaFiles() {
+    QDir::setCurrent(Nowhere.path());
+    SetDataDirectories({Nowhere.path()});
+}
+
 void ProgramTest::TearDown() {
     program.reset();
+    QDir::setCurrent(StartDirectory);
     SetMessageAnswerer({});
     TForm::SetModalObserver({});
     TMediaPlayer::SetOpenObserver({});
-    SetDataDirectories({});
+    UseDefaultDataDirectories();
+    SetTimeScale(0);
 }
 
 void ProgramTest::PressCell(int col, int idx, Qt::MouseButton button) {

@@ -5,6 +5,7 @@
 #include "Program.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,7 +40,10 @@ protected:
     std::vector<platform::TMessage> Messages;
     std::vector<QString> ModalTitles;
     std::vector<QString> Opened;
-    // While set, a modal dialog stays up until the test closes it.
-    bool HoldModals = false;
-    std::vector<platform::TForm*> HeldModals;
+    // A modal dialog this picks stays up until something else closes it.
+    std::function<bool(platform::TForm&)> Hold;
+    // Hides every media file from the program for the rest of the test.
+    void HideMediaFiles();
+    QTemporaryDir Nowhere;
+    QString StartDirectory;
 };

@@ -1,0 +1,22 @@
+# Installs the build into PREFIX and checks what landed there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+set(expected
+  bin/zolvex
+  share/zolvex/Start.wav share/zolvex/Move.wav share/zolvex/Copy.wav share/zolvex/eat.wav
+  share/zolvex/PlayerWin.wav share/zolvex/video.AVI
+  share/applications/org.example.Zolvex.desktop
+  share/metainfo/org.example.Zolvex.metainfo.xml
+  share/icons/hicolor/16x16/apps/org.example.Zolvex.png
+  share/icons/hicolor/48x48/apps/org.example.Zolvex.png
+  share/icons/hicolor/256x256/apps/org.example.Zolvex.png
+  share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
+)
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "missing after install: ${path}")
+  endif()
+endforeach()
