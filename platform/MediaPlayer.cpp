@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -44,9 +45,7 @@ QString FindDataFile(const QString& name) {
 
 TMediaPlayer::TMediaPlayer() = default;
 
-TMediaPlayer::~TMediaPlayer() {
-    if (player_) player_->stop();
-}
+TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::SetDisplay(QWidget* display) {
     video_ = new QVideoWidget(display);
@@ -55,36 +54,44 @@ void TMediaPlayer::SetDisplay(QWidget* display) {
     layout->addWidget(video_);
 }
 
+// Waves go through a sound effect, which decodes them itself; the
+// streaming pipeline can stall when its source changes while it plays.
 void TMediaPlayer::Open() {
     Close();
     if (openObserver) openObserver(FileName);
     const QString path = FindDataFile(FileName);
     if (path.isEmpty())
-        throw TDeviceError(QStringLiteral("Не удалось открыть файл «%1»: файл не найден.")
-                               .arg(FileName)
-                               .toStdString());
-    if (!player_) {
-        player_ = std::make_unique<QMediaPlayer>();
-        output_ = std::make_unique<QAudioOutput>();
-        player_->setAudioOutput(output_.get());
-        if (video_) player_->setVideoOutput(video_);
+        throw TDeviceError(QStringLiteral("Не удалось открыть файл «%1»: файл не найден.").arg(FileName).toStdString());
+    const QUrl source = QUrl::fromLocalFile(path);
+    if (video_) {
+        if (!player_) {
+            player_ = std::make_unique<QMediaPlayer>();
+            output_ = std::make_unique<QAudioOutput>();
+            player_->setAudioOutput(output_.get());
+            player_->setVideoOutput(video_);
+        }
+        if (player_->source() != source) player_->setSource(source);
+    } else {
+        if (!wave_) wave_ = std::make_unique<QSoundEffect>();
+        wave_->setSource(source);
     }
-    player_->setSource(QUrl::fromLocalFile(path));
     open_ = true;
 }
 
 void TMediaPlayer::Play() {
-    if (open_) player_->play();
+    if (!open_) return;
+    if (player_ && video_) player_->play();
+    if (wave_) wave_->play();
 }
 
 void TMediaPlayer::Stop() {
-    if (open_) player_->stop();
+    if (!open_) return;
+    if (player_) player_->stop();
+    if (wave_) wave_->stop();
 }
 
 void TMediaPlayer::Close() {
-    if (!open_) return;
-    player_->stop();
-    player_->setSource(QUrl());
+    Stop();
     open_ = false;
 }
 

@@ -9,6 +9,7 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class QSoundEffect;
 class QVideoWidget;
 
 namespace platform {
@@ -26,8 +27,9 @@ QString FindDataFile(const QString& name);
 void SetDataDirectories(const QStringList& directories);
 void UseDefaultDataDirectories();
 
-// A media player for wave audio or video. It holds at most one open file;
-// opening another closes the last and cuts it off.
+// A media player for wave audio or, once it has a display, for video. It
+// holds at most one open file; opening another closes the last and cuts it
+// off.
 class TMediaPlayer {
 public:
     TMediaPlayer();
@@ -47,6 +49,7 @@ public:
     static void SetOpenObserver(std::function<void(const QString& fileName)> observer);
 
 private:
+    std::unique_ptr<QSoundEffect> wave_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     QVideoWidget* video_ = nullptr;
