@@ -35,6 +35,7 @@ public:
     void CenterOn(const QWidget& other);
 
     TCanvas& Canvas() { return canvas_; }
+    const TCanvas& Canvas() const { return canvas_; }
     // Clears the canvas and has the paint handler draw it again.
     void Invalidate();
 

@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 
+#include "DialogStyle.h"
 #include "MessageBox.h"
 
 #include <algorithm>
@@ -12,11 +13,7 @@ int FitWidth(const TLabel* label, int designWidth) { return std::max(designWidth
 }  // namespace
 
 TAboutDlg::TAboutDlg() {
-    SetBorderStyle(TBorderStyle::Dialog);
-    SetClientSize(431, 257);
-    SetColor(palette().color(QPalette::Button));
-    SetDefaultFont(QStringLiteral("MS Sans Serif"), 11);
-    setWindowTitle(QStringLiteral("О программе"));
+    StyleDialog(*this, QStringLiteral("О программе"), 431, 257);
 
     Label1 = new TLabel(this, QStringLiteral("Zolvex v.1.00"));
     Label1->SetFont(QStringLiteral("Comic Sans MS"), 16);

@@ -1,5 +1,6 @@
 #include "ResultDialogs.h"
 
+#include "DialogStyle.h"
 #include "MessageBox.h"
 
 using namespace platform;
@@ -14,11 +15,7 @@ void ShowBall(TImage* image, const QString& resource) {
 }  // namespace
 
 TRedF::TRedF() {
-    SetBorderStyle(TBorderStyle::Dialog);
-    SetClientSize(313, 199);
-    SetColor(palette().color(QPalette::Button));
-    SetDefaultFont(QStringLiteral("MS Sans Serif"), 11);
-    setWindowTitle(QStringLiteral("Победа"));
+    StyleDialog(*this, QStringLiteral("Победа"), 313, 199);
 
     Bevel1 = new TBevel(this, TBevelShape::Frame);
     Place(Bevel1, 8, 8, 297, 145);

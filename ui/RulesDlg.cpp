@@ -1,5 +1,6 @@
 #include "RulesDlg.h"
 
+#include "DialogStyle.h"
 #include "MessageBox.h"
 
 using namespace platform;
@@ -15,11 +16,7 @@ TLabel* WrappedLabel(TForm* form, const QString& text, Qt::Alignment alignment, 
 }  // namespace
 
 TRulesDlg::TRulesDlg() {
-    SetBorderStyle(TBorderStyle::Dialog);
-    SetClientSize(409, 303);
-    SetColor(palette().color(QPalette::Button));
-    SetDefaultFont(QStringLiteral("MS Sans Serif"), 11);
-    setWindowTitle(QStringLiteral("Правила"));
+    StyleDialog(*this, QStringLiteral("Правила"), 409, 303);
 
     // One sentence split over the first two labels.
     Label1 = WrappedLabel(this,

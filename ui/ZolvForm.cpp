@@ -280,7 +280,7 @@ void TZolvForm::Pause(int milliseconds) { Sleep(*this, milliseconds); }
 
 void TZolvForm::DrawCell(int x, int y, TCellState state, bool lit) { view_.DrawCell(x, y, state, lit); }
 
-bool TZolvForm::CanvasLocked() const { return const_cast<TZolvForm*>(this)->Canvas().Locked(); }
+bool TZolvForm::CanvasLocked() const { return Canvas().Locked(); }
 
 void TZolvForm::ShowRedCount(int count) { RedQuan->setText(QString::number(count)); }
 

@@ -1,24 +1,12 @@
 #include "ProgramFixture.h"
 
 #include "Platform.h"
+#include "TestBoards.h"
 
 
 using namespace platform;
 
 namespace {
-
-int Lit(const TDoska& d) {
-    int n = 0;
-    for (const auto& column : d.Cells)
-        for (const TCell& cell : column) n += cell.Lit;
-    return n;
-}
-
-void PutColumns(TDoska& d, const std::vector<std::string>& columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t i = 0; i < columns[c].size(); ++i)
-            d.SetCellState(d.Cells[c][i], TCellState(std::string("rb.x").find(columns[c][i])));
-}
 
 class ComputerTurns : public ProgramTest {
 protected:
@@ -54,7 +42,7 @@ TEST_P(EveryPairing, PlaysAWholeGameToItsResult) {
     ASSERT_FALSE(ModalTitles.empty());
     EXPECT_TRUE(ModalTitles.back() == QStringLiteral("Победа") || ModalTitles.back() == QStringLiteral("Ничья!"));
     EXPECT_EQ(Board().RedCount, 3);
-    EXPECT_EQ(Lit(Board()), 0);
+    EXPECT_EQ(LitCount(Board()), 0);
     EXPECT_FALSE(Form().TimerHod->Enabled());
     EXPECT_FALSE(Board().BlinkTimer->Enabled());
 }
@@ -119,7 +107,7 @@ TEST_F(ComputerTurns, StopAnsweredYesLeavesNothingLit) {
     ASSERT_TRUE(RunUntil([this] { return Board().BlinkTimer->Enabled(); }));
     Click(Form().Stop);
     EXPECT_TRUE(Form().SetupMode);
-    EXPECT_EQ(Lit(Board()), 0);
+    EXPECT_EQ(LitCount(Board()), 0);
     EXPECT_FALSE(Board().BlinkTimer->Enabled());
     EXPECT_FALSE(Form().TimerHod->Enabled());
     EXPECT_EQ(Board().RedCount, 3);

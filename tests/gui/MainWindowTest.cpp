@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "Screen.h"
+#include "TestBoards.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -8,23 +9,6 @@
 using namespace platform;
 
 namespace {
-
-std::vector<std::string> Columns(const TDoska& d) {
-    std::vector<std::string> columns;
-    for (const auto& column : d.Cells) {
-        std::string text;
-        for (const TCell& cell : column) text += "rb.x"[cell.State];
-        columns.push_back(text);
-    }
-    return columns;
-}
-
-int Lit(const TDoska& d) {
-    int n = 0;
-    for (const auto& column : d.Cells)
-        for (const TCell& cell : column) n += cell.Lit;
-    return n;
-}
 
 using MainWindow = ProgramTest;
 
@@ -79,13 +63,13 @@ TEST_F(MainWindow, PressesEditTheLayout) {
 }
 
 TEST_F(MainWindow, PressesOnTheStrictBoundsHitNothing) {
-    const auto before = Columns(Board());
+    const auto before = ColumnsOf(Board());
     const TCell& cell = Board().Cells[4][4];
     for (QPoint p : {QPoint(cell.X + 19, cell.Y + 24), QPoint(cell.X + 54, cell.Y + 24), QPoint(cell.X + 36, cell.Y + 5),
                      QPoint(cell.X + 36, cell.Y + 42)}) {
         QTest::mouseClick(&Form(), Qt::LeftButton, {}, p);
     }
-    EXPECT_EQ(Columns(Board()), before);
+    EXPECT_EQ(ColumnsOf(Board()), before);
 }
 
 TEST_F(MainWindow, StartRefusesALayoutWhereASideCannotMove) {
@@ -133,14 +117,14 @@ TEST_F(MainWindow, FlagsChooseWhoMovesFirst) {
 TEST_F(MainWindow, TwoPersonsPlayAWholeGame) {
     Form().SoundClick();
     PressCell(4, 4);  // a blue ball in the middle makes the layout differ from the default
-    const auto layout = Columns(Board());
+    const auto layout = ColumnsOf(Board());
     Click(Form().Start);
     ASSERT_TRUE(PlayPersonMovesByClicks());
     EXPECT_TRUE(Form().SetupMode);
     ASSERT_EQ(ModalTitles.size(), 1u);
     EXPECT_TRUE(ModalTitles[0] == QStringLiteral("Победа") || ModalTitles[0] == QStringLiteral("Ничья!"));
-    EXPECT_EQ(Columns(Board()), layout);
-    EXPECT_EQ(Lit(Board()), 0);
+    EXPECT_EQ(ColumnsOf(Board()), layout);
+    EXPECT_EQ(LitCount(Board()), 0);
     EXPECT_TRUE(Form().Start->isVisible());
     EXPECT_EQ(Form().CurrentCursor(), Screen::crDefault);
     EXPECT_TRUE(Opened.empty()) << "sound was off";
@@ -188,7 +172,7 @@ TEST_F(MainWindow, StopAnsweredNoChangesNothingAndYesReturnsToSetup) {
     Answer = [](const TMessage&) { return mrYes; };
     Click(Form().Stop);
     EXPECT_TRUE(Form().SetupMode);
-    EXPECT_EQ(Lit(Board()), 0);
+    EXPECT_EQ(LitCount(Board()), 0);
     EXPECT_FALSE(Board().Selected);
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Zolvex: Настройка игры"));
 }
