@@ -1,93 +1,41 @@
 #include "Doska.h"
+#include "Engine.h"
 #include "Tie.h"
 
+namespace {
+TPosition PositionOf(const TDoska& d) {
+    TPosition p(d.Size);
+    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
+        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) p.Put({c, i}, d.Cells[c][i].State);
+    return p;
+}
+}  // namespace
+
 int TDoska::BestTarget(int& col, int& idx, TCellState side) {
-    bool found = false;
-    int best = 0;
-    TCellAddr choice{col, idx};
-    for (TCellAddr a : geometry_->Reach(col, idx)) {
-        if (Cell(a).State != csEmpty) continue;
-        const int gain = DoMove(a.Col, a.Idx, col, idx, side, false);
-        if (!found || gain > best) {
-            choice = a;
-            best = gain;
-            found = true;
-        } else if (gain == best && LaterTieWins()) {
-            choice = a;
-        }
-    }
-    col = choice.Col;
-    idx = choice.Idx;
-    return best;
+    TCellAddr cell{col, idx};
+    const int gain = GreedyTarget(PositionOf(*this), cell, side, LaterTieWins);
+    col = cell.Col;
+    idx = cell.Idx;
+    return gain;
 }
 
 int TDoska::BestPiece(int& col, int& idx, TCellState side) {
-    bool found = false;
-    int best = 0;
-    for (int c = 0; c < static_cast<int>(Cells.size()); ++c) {
-        for (int i = 0; i < static_cast<int>(Cells[c].size()); ++i) {
-            if (Cells[c][i].State != side || !MarkReach(c, i, rmTest)) continue;
-            int tc = c;
-            int ti = i;
-            const int gain = BestTarget(tc, ti, side);
-            if (!found || gain > best) {
-                col = c;
-                idx = i;
-                best = gain;
-                found = true;
-            } else if (gain == best && LaterTieWins()) {
-                col = c;
-                idx = i;
-            }
-        }
-    }
-    return best;
+    TCellAddr cell{col, idx};
+    const int gain = GreedyPiece(PositionOf(*this), cell, side, LaterTieWins);
+    col = cell.Col;
+    idx = cell.Idx;
+    return gain;
 }
 
-namespace {
-struct TMoveEntry {
-    TCellAddr Source;
-    TCellAddr Target;
-    int Gain = 0;
-    int Answer = 0;
-};
-}  // namespace
-
+// The engine imagines the moves on a compact copy of the cells, so the board
+// itself, its counts and its highlights are never touched. A side without a
+// legal move is worth 0 and leaves the chosen move as it was.
 int TDoska::Search(TCellState side, int depth) {
-    --depth;
-    std::vector<TMoveEntry> moves;
-    ForEachCell([&](TCell& cell, int c, int i) {
-        if (cell.State != side) return;
-        for (TCellAddr t : geometry_->Reach(c, i))
-            if (Cell(t).State == csEmpty)
-                moves.push_back({{c, i}, t, DoMove(t.Col, t.Idx, c, i, side, false), 0});
-    });
-    if (moves.empty()) return 0;
-
-    for (TMoveEntry& move : moves) {
-        std::vector<std::vector<TCellState>> snapshot(Cells.size());
-        ForEachCell([&](TCell& cell, int c, int) { snapshot[c].push_back(cell.State); });
-        DoMove(move.Target.Col, move.Target.Idx, move.Source.Col, move.Source.Idx, side, true);
-        int c = 0;
-        int i = 0;
-        move.Answer = depth != 0 ? Search(Opponent(side), depth) : BestPiece(c, i, Opponent(side));
-        ForEachCell([&](TCell& cell, int col, int idx) { SetCellState(cell, snapshot[col][idx]); });
-    }
-
-    const TMoveEntry* choice = &moves.front();
-    int best = choice->Gain - choice->Answer;
-    for (std::size_t k = 1; k < moves.size(); ++k) {
-        const int value = moves[k].Gain - moves[k].Answer;
-        if (value > best) {
-            choice = &moves[k];
-            best = value;
-        } else if (value == best && LaterTieWins()) {
-            choice = &moves[k];
-        }
-    }
-    AiFromCol = choice->Source.Col;
-    AiFromIdx = choice->Source.Idx;
-    AiToCol = choice->Target.Col;
-    AiToIdx = choice->Target.Idx;
-    return best;
+    const TChoice choice = SearchChoice(PositionOf(*this), side, depth, LaterTieWins);
+    if (!choice.Found) return 0;
+    AiFromCol = choice.From.Col;
+    AiFromIdx = choice.From.Idx;
+    AiToCol = choice.To.Col;
+    AiToIdx = choice.To.Idx;
+    return choice.Value;
 }

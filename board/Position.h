@@ -17,7 +17,6 @@ struct TCellSet {
     constexpr bool Any() const { return (Lo | Hi) != 0; }
     constexpr int Count() const { return std::popcount(Lo) + std::popcount(Hi); }
     constexpr bool Has(int bit) const { return (*this & Of(bit)).Any(); }
-    constexpr int Lowest() const { return Lo ? std::countr_zero(Lo) : 64 + std::countr_zero(Hi); }
 
     friend constexpr TCellSet operator&(TCellSet a, TCellSet b) { return {a.Lo & b.Lo, a.Hi & b.Hi}; }
     friend constexpr TCellSet operator|(TCellSet a, TCellSet b) { return {a.Lo | b.Lo, a.Hi | b.Hi}; }
@@ -35,22 +34,23 @@ struct TCellSet {
     // Visits the bits from the lowest up, which is the board's scan order.
     class TIterator {
     public:
-        explicit constexpr TIterator(TCellSet rest) : rest_(rest) {}
-        constexpr int operator*() const { return rest_.Lowest(); }
-        TIterator& operator++() {
-            if (rest_.Lo)
-                rest_.Lo &= rest_.Lo - 1;
+        constexpr TIterator(std::uint64_t lo, std::uint64_t hi) : lo_(lo), hi_(hi) {}
+        constexpr int operator*() const { return lo_ ? std::countr_zero(lo_) : 64 + std::countr_zero(hi_); }
+        constexpr TIterator& operator++() {
+            if (lo_)
+                lo_ &= lo_ - 1;
             else
-                rest_.Hi &= rest_.Hi - 1;
+                hi_ &= hi_ - 1;
             return *this;
         }
-        friend constexpr bool operator==(TIterator a, TIterator b) { return a.rest_ == b.rest_; }
+        friend constexpr bool operator==(TIterator, TIterator) = default;
 
     private:
-        TCellSet rest_;
+        std::uint64_t lo_;
+        std::uint64_t hi_;
     };
-    constexpr TIterator begin() const { return TIterator(*this); }
-    constexpr TIterator end() const { return TIterator(TCellSet{}); }
+    constexpr TIterator begin() const { return {Lo, Hi}; }
+    constexpr TIterator end() const { return {0, 0}; }
 };
 
 // Per-size bit layout and neighbourhood masks. Cell (c, i) sits at bit

@@ -1,0 +1,249 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kUnbounded = 1 << 20;
+
+// Every cell's count (0 to 6) of neighbours in some set, held bit-sliced in
+// three planes so that all cells are counted at once.
+struct TCounts {
+    TCellSet One;
+    TCellSet Two;
+    TCellSet Four;
+};
+
+// Adds the six shifted copies of the set one plane-wise carry at a time.
+TCounts NeighbourCounts(const TBoardMasks& m, TCellSet balls) {
+    TCounts n;
+    for (TCellSet copy : m.Shifted(balls)) {
+        const TCellSet carry = n.One & copy;
+        n.One ^= copy;
+        n.Four |= n.Two & carry;  // never overflows: at most six neighbours
+        n.Two ^= carry;
+    }
+    return n;
+}
+
+// The highest count among the cells of a non-empty set, bit by bit from the top.
+int MaxCount(const TCounts& n, TCellSet among) {
+    int count = 0;
+    if ((among & n.Four).Any()) {
+        among &= n.Four;
+        count += 4;
+    }
+    if ((among & n.Two).Any()) {
+        among &= n.Two;
+        count += 2;
+    }
+    if ((among & n.One).Any()) count += 1;
+    return count;
+}
+
+TCellSet WithCount(const TCounts& n, TCellSet among, int count) {
+    among = count & 4 ? among & n.Four : among - n.Four;
+    among = count & 2 ? among & n.Two : among - n.Two;
+    return count & 1 ? among & n.One : among - n.One;
+}
+
+int Gain(const TBoardMasks& m, int from, int to, TCellSet other) {
+    return (m.Adjacent[from].Has(to) ? 15 : 0) + 10 * (m.Adjacent[to] & other).Count();
+}
+
+// The greedy value without walking the balls: an empty cell next to some
+// own ball is a clone target worth 15 plus its captures; one that only a
+// jump reaches is worth its captures alone.
+int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
+    const TCellSet near = m.Grow(own);
+    const TCellSet clones = near & empty;
+    const TCellSet jumps = m.Grow(near) & (empty - near);
+    if (!clones.Any() && !jumps.Any()) return 0;
+    const TCounts captures = NeighbourCounts(m, other);
+    int best = 0;
+    if (clones.Any()) best = 15 + 10 * MaxCount(captures, clones);
+    if (jumps.Any()) best = std::max(best, 10 * MaxCount(captures, jumps));
+    return best;
+}
+
+// The value of a search by the side owning `own` with `depth` levels:
+// exact when it is below beta, otherwise some value >= beta (a fail-high,
+// which the caller only compares with beta).
+//
+// Clones into one target from any source give the same position, so each
+// target is one child. Children come in falling gain order; at depth 1 the
+// answers are greedy values, never below 0, so once a gain is no more than
+// the best value found no later child can beat it.
+int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty, int depth, int beta) {
+    const TCellSet near = m.Grow(own);
+    const TCellSet clones = near & empty;
+    const TCellSet jumpTargets = m.Grow(near) & empty;  // holds every cell two steps from an own ball
+    const TCounts captures = NeighbourCounts(m, other);
+    int best = -kUnbounded;
+    bool decided = false;
+
+    // Scores one child; true when the node needs no further child.
+    const auto child = [&](int gain, TCellSet target, TCellSet source, TCellSet captured) {
+        if (depth == 1 && gain <= best) return true;
+        const TCellSet nextOwn = (own - source) | target | captured;
+        const TCellSet nextOther = other - captured;
+        const TCellSet nextEmpty = (empty - target) | source;
+        const int answer = depth == 1 ? Greedy(m, nextOther, nextOwn, nextEmpty)
+                                      : NodeValue(m, nextOther, nextOwn, nextEmpty, depth - 1, gain - best);
+        best = std::max(best, gain - answer);
+        return best >= beta;
+    };
+
+    // Falling gains: clone with k captures (15 + 10k), then jump with k + 1 (10k + 10).
+    for (int k = 6; k >= -1 && !decided; --k) {
+        if (k >= 0)
+            for (int t : WithCount(captures, clones, k)) {
+                if ((decided = child(15 + 10 * k, TCellSet::Of(t), {}, m.Adjacent[t] & other))) break;
+            }
+        if (k + 1 <= 6 && !decided)
+            for (int t : WithCount(captures, jumpTargets, k + 1)) {
+                for (int s : m.Jump[t] & own)
+                    if ((decided = child(10 * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other))) break;
+                if (decided) break;
+            }
+    }
+    return best == -kUnbounded ? 0 : best;  // no legal move: worth 0, like the greedy answer
+}
+
+// The table: every own ball in scan order, every empty cell of its reach in
+// reach order. Both orders are rising bit order.
+template <typename Visit> void ForEachEntry(const TPosition& p, TCellState side, Visit visit) {
+    const TBoardMasks& m = *p.Masks;
+    for (int s : p.Balls[side])
+        for (int t : m.Reach[s] & p.Empty) visit(s, t);
+}
+
+// The other side's answer to the move from s to t, as NodeValue reports it.
+int Answer(const TPosition& p, TCellState side, int s, int t, int depth, int beta) {
+    const TBoardMasks& m = *p.Masks;
+    const TCellSet target = TCellSet::Of(t);
+    const TCellSet source = m.Adjacent[s].Has(t) ? TCellSet{} : TCellSet::Of(s);
+    const TCellSet captured = m.Adjacent[t] & p.Balls[Opponent(side)];
+    const TCellSet own = (p.Balls[side] - source) | target | captured;
+    const TCellSet other = p.Balls[Opponent(side)] - captured;
+    const TCellSet empty = (p.Empty - target) | source;
+    return depth == 1 ? Greedy(m, other, own, empty) : NodeValue(m, other, own, empty, depth - 1, beta);
+}
+
+// What is known of the answer to the clones into one target: the same
+// position follows whichever ball clones, so one evaluation serves all.
+struct TCloneAnswer {
+    enum { Unknown, Exact, AtLeast } Kind = Unknown;
+    int Value = 0;
+};
+
+}  // namespace
+
+int GreedyTarget(const TPosition& p, TCellAddr& cell, TCellState side, const TTieBreak& laterWins) {
+    const TBoardMasks& m = *p.Masks;
+    const int from = m.Bit(cell);
+    const TCellSet other = p.Balls[Opponent(side)];
+    bool found = false;
+    int best = 0;
+    int choice = from;
+    for (int t : m.Reach[from] & p.Empty) {
+        const int gain = Gain(m, from, t, other);
+        if (!found || gain > best) {
+            choice = t;
+            best = gain;
+            found = true;
+        } else if (gain == best && laterWins()) {
+            choice = t;
+        }
+    }
+    cell = m.Addr(choice);
+    return best;
+}
+
+int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTieBreak& laterWins) {
+    const TBoardMasks& m = *p.Masks;
+    bool found = false;
+    int best = 0;
+    for (int s : p.Balls[side]) {
+        if (!(m.Reach[s] & p.Empty).Any()) continue;
+        TCellAddr target = m.Addr(s);
+        const int gain = GreedyTarget(p, target, side, laterWins);
+        if (!found || gain > best) {
+            cell = m.Addr(s);
+            best = gain;
+            found = true;
+        } else if (gain == best && laterWins()) {
+            cell = m.Addr(s);
+        }
+    }
+    return best;
+}
+
+int GreedyValue(const TPosition& p, TCellState side) {
+    return Greedy(*p.Masks, p.Balls[side], p.Balls[Opponent(side)], p.Empty);
+}
+
+// A depth below 1 would never reach a leaf; it is read as 1.
+std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth) {
+    depth = std::max(depth, 1);
+    const TBoardMasks& m = *p.Masks;
+    const TCellSet other = p.Balls[Opponent(side)];
+    std::array<TCloneAnswer, 128> clones{};
+    std::vector<TEntry> entries;
+    ForEachEntry(p, side, [&](int s, int t) {
+        TEntry e{m.Addr(s), m.Addr(t), Gain(m, s, t, other), 0};
+        const bool clone = m.Adjacent[s].Has(t);
+        if (clone && clones[t].Kind == TCloneAnswer::Exact) {
+            e.Answer = clones[t].Value;
+        } else {
+            e.Answer = Answer(p, side, s, t, depth, kUnbounded);
+            if (clone) clones[t] = {TCloneAnswer::Exact, e.Answer};
+        }
+        entries.push_back(e);
+    });
+    return entries;
+}
+
+TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieBreak& laterWins) {
+    depth = std::max(depth, 1);
+    const TBoardMasks& m = *p.Masks;
+    const TCellSet other = p.Balls[Opponent(side)];
+    std::array<TCloneAnswer, 128> clones{};
+    TChoice choice;
+    int index = -1;
+    ForEachEntry(p, side, [&](int s, int t) {
+        ++index;
+        const int gain = Gain(m, s, t, other);
+        // An answer of beta or more leaves the entry below the running best:
+        // the duel would neither take it nor draw for it.
+        const int beta = choice.Found ? gain - choice.Value + 1 : kUnbounded;
+        const bool clone = m.Adjacent[s].Has(t);
+        TCloneAnswer& known = clones[t];
+        int answer = 0;
+        if (clone && known.Kind == TCloneAnswer::Exact) {
+            answer = known.Value;
+        } else if (clone && known.Kind == TCloneAnswer::AtLeast && known.Value >= beta) {
+            return;
+        } else {
+            answer = Answer(p, side, s, t, depth, beta);
+            if (clone) known = {answer < beta ? TCloneAnswer::Exact : TCloneAnswer::AtLeast, answer};
+            if (answer >= beta) return;
+        }
+        const int value = gain - answer;
+        if (!choice.Found || value > choice.Value) {
+            choice.Found = true;
+            choice.From = m.Addr(s);
+            choice.To = m.Addr(t);
+            choice.Value = value;
+            choice.TiedBest = {index};
+        } else if (value == choice.Value) {
+            choice.TiedBest.push_back(index);
+            if (laterWins()) {
+                choice.From = m.Addr(s);
+                choice.To = m.Addr(t);
+            }
+        }
+    });
+    return choice;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Position.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+// A random position in the notation of PutColumns. The weights of red,
+// blue, empty and knocked-out cells are drawn anew for every position, so
+// sparse, crowded and lopsided boards all come up.
+std::vector<std::string> RandomColumns(int size, std::mt19937& random);
+TPosition PositionOf(int size, const std::vector<std::string>& columns);

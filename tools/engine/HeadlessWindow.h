@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Doska.h"
+#include "GameWindow.h"
+
+// The window side for the command line: nothing is drawn or heard, waits
+// return at once and timers never fire, since the tool makes every move
+// itself.
+class THeadlessWindow : public TGameWindow {
+public:
+    explicit THeadlessWindow(int size);
+    ~THeadlessWindow() override;
+
+    int PlayerKind(TCellState) const override { return 0; }
+    void ShowTurnFlags(TCellState) override {}
+    void ShowMode() override {}
+    void RefreshCursor() override {}
+    void PlaySound(const std::string&) override {}
+    void StopSound() override {}
+    void Pause(int) override {}
+    int CellPictureWidth() const override { return 73; }
+    int CellPictureHeight() const override { return 48; }
+    void DrawCell(int, int, TCellState, bool) override {}
+    bool CanvasLocked() const override { return false; }
+    void ShowRedCount(int) override {}
+    void ShowBlueCount(int) override {}
+    void ProcessPendingRepaints() override {}
+    void ShowVictoryVideo() override {}
+    void ShowResult(TGameResult) override {}
+    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTick) override;
+};
