@@ -33,6 +33,8 @@ struct Sides {
     int red, blue;
 };
 
+void PrintTo(const Sides& sides, std::ostream* os) { *os << "red " << sides.red << ", blue " << sides.blue; }
+
 class EveryPairing : public ComputerTurns, public ::testing::WithParamInterface<Sides> {};
 
 TEST_P(EveryPairing, PlaysAWholeGameToItsResult) {
@@ -227,7 +229,7 @@ TEST_F(ComputerTurns, SoundOffOpensNoFile) {
 TEST_F(ComputerTurns, SoakOfComputerGames) {
     const int games = qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") > 0
                           ? qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES")
-                          : 200;
+                          : 300;
     Setup(4, 1, 2);
     for (int game = 0; game < games; ++game) {
         ChooseItem(Form().RedIE, 1 + game % 3);
