@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Fonts.h"
+#include "MessageBox.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -95,7 +96,7 @@ int TForm::ShowModal() {
         while (modalResult_ == 0 && isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
     hide();
-    return modalResult_ == 0 ? 2 : modalResult_;
+    return modalResult_ == mrNone ? mrCancel : modalResult_;
 }
 
 // The modal loop sees the result once the event that set it is handled.
