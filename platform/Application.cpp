@@ -9,9 +9,11 @@ QString applicationTitle;
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// Kept apart from Qt's display name, which would be appended to every
+// window's caption.
 void TApplication::SetTitle(const QString& title) {
     applicationTitle = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    QCoreApplication::setApplicationName(title);
 }
 
 QString TApplication::Title() { return applicationTitle; }
