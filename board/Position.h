@@ -73,15 +73,16 @@ public:
     std::array<TCellSet, 128> Jump;      // distance 2
     std::array<TCellSet, 128> Reach;     // distance 1 or 2
 
-    // Every cell adjacent to some cell of s.
-    TCellSet Grow(TCellSet s) const {
-        return ((s << 1) | (s >> 1) | (s << stride_) | (s >> stride_) | (s << (stride_ + 1)) | (s >> (stride_ + 1))) &
-               Valid;
-    }
     // The six shifted copies whose sum per cell counts its neighbours in s.
     std::array<TCellSet, 6> Shifted(TCellSet s) const {
         return {(s << 1) & Valid,       (s >> 1) & Valid,           (s << stride_) & Valid,
                 (s >> stride_) & Valid, (s << (stride_ + 1)) & Valid, (s >> (stride_ + 1)) & Valid};
+    }
+    // Every cell adjacent to some cell of s.
+    TCellSet Grow(TCellSet s) const {
+        TCellSet grown;
+        for (TCellSet copy : Shifted(s)) grown |= copy;
+        return grown;
     }
 
 private:

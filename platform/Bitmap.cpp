@@ -28,6 +28,5 @@ void TBitmap::LoadFromResourceName(const QString& name) {
 
 int TBitmap::Width() const { return qRound(image_.width() / image_.devicePixelRatio()); }
 int TBitmap::Height() const { return qRound(image_.height() / image_.devicePixelRatio()); }
-QColor TBitmap::TransparentColor() const { return QColor(image_.pixel(0, image_.height() - 1)); }
 
 }  // namespace platform

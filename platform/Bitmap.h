@@ -17,7 +17,6 @@ public:
     bool Empty() const { return image_.isNull(); }
     int Width() const;   // in client pixels
     int Height() const;  // in client pixels
-    QColor TransparentColor() const;
 
     bool Transparent = false;
 

@@ -8,14 +8,9 @@ TCanvas::TCanvas(QWidget& owner) : owner_(owner) {}
 
 void TCanvas::Resize(int width, int height) {
     const qreal ratio = owner_.devicePixelRatioF();
-    QImage resized(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
-    resized.setDevicePixelRatio(ratio);
-    resized.fill(Qt::white);
-    if (!buffer_.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, buffer_);
-    }
-    buffer_ = resized;
+    buffer_ = QImage(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
+    buffer_.fill(Qt::white);
 }
 
 void TCanvas::Clear(const QColor& colour) { buffer_.fill(colour); }

@@ -15,6 +15,7 @@ class TCanvas {
 public:
     explicit TCanvas(QWidget& owner);
 
+    // A new, blank surface of the given size.
     void Resize(int width, int height);
     void Clear(const QColor& colour);
     TCopyMode CopyMode = TCopyMode::Copy;

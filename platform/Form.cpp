@@ -41,13 +41,14 @@ void TForm::SetClientSize(int width, int height) {
     setFixedSize(width, height);
     canvas_.Resize(width, height);
     Arrange();
+    Invalidate();
 }
 
 void TForm::SetColor(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
-    canvas_.Clear(colour);
+    Invalidate();
 }
 
 void TForm::SetDefaultFont(const QString& family, int pixelHeight) {

@@ -15,7 +15,6 @@ public:
     TTimerComponent(int intervalMs, std::function<void()> onTimer);
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return timer_.isActive(); }
-    int Interval() const { return interval_; }
 
 private:
     int interval_;

@@ -1,9 +1,9 @@
 #include "FakeWindow.h"
 
-#include <algorithm>
+#include "TestBoards.h"
 
-TFakeTimer::TFakeTimer(int interval, std::function<void()> onTick, std::vector<TFakeTimer*>& registry)
-    : Interval(interval), onTick_(std::move(onTick)), registry_(registry) {
+TFakeTimer::TFakeTimer(std::function<void()> onTick, std::vector<TFakeTimer*>& registry)
+    : onTick_(std::move(onTick)), registry_(registry) {
     registry_.push_back(this);
 }
 
@@ -33,17 +33,6 @@ bool TFakeWindow::StartGame() {
     return true;
 }
 
-int TFakeWindow::RunComputerTurns(int limit) {
-    int fired = 0;
-    while (fired < limit) {
-        auto due = std::find_if(Timers.begin(), Timers.end(), [](TFakeTimer* t) { return t->Enabled(); });
-        if (due == Timers.end()) break;
-        (*due)->Fire();
-        ++fired;
-    }
-    return fired;
-}
-
 std::vector<std::string> TFakeWindow::EventsStartingWith(const std::string& prefix) const {
     std::vector<std::string> found;
     for (const std::string& e : Events)
@@ -64,13 +53,11 @@ void TFakeWindow::PlaySound(const std::string& name) {
 
 void TFakeWindow::ShowResult(TGameResult result) {
     static const char* names[] = {"result red", "result blue", "result draw"};
-    int empty = 0;
-    for (const auto& column : Doska->Cells)
-        for (const TCell& cell : column) empty += cell.State == csEmpty;
+    const int empty = CountOf(*Doska, csEmpty);
     Events.push_back(std::string(names[static_cast<int>(result)]) + " " + std::to_string(Doska->RedCount) + ":" +
                      std::to_string(Doska->BlueCount) + " empty " + std::to_string(empty));
 }
 
-std::unique_ptr<TTimer> TFakeWindow::CreateTimer(int intervalMs, std::function<void()> onTick) {
-    return std::make_unique<TFakeTimer>(intervalMs, std::move(onTick), Timers);
+std::unique_ptr<TTimer> TFakeWindow::CreateTimer(int, std::function<void()> onTick) {
+    return std::make_unique<TFakeTimer>(std::move(onTick), Timers);
 }

@@ -11,14 +11,13 @@
 // A timer that fires only when a test says so.
 class TFakeTimer : public TTimer {
 public:
-    TFakeTimer(int interval, std::function<void()> onTick, std::vector<TFakeTimer*>& registry);
+    TFakeTimer(std::function<void()> onTick, std::vector<TFakeTimer*>& registry);
     ~TFakeTimer() override;
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     bool Enabled() const override { return enabled_; }
     void Fire() {
         if (enabled_) onTick_();
     }
-    const int Interval;
 
 private:
     bool enabled_ = false;
@@ -50,9 +49,6 @@ public:
 
     // What the start picture does, without the window's controls.
     bool StartGame();
-    // Runs computer turns by firing due timers until a person is to move or
-    // the game has ended; returns the number of timer firings.
-    int RunComputerTurns(int limit = 100000);
     std::vector<std::string> EventsStartingWith(const std::string& prefix) const;
 
     int PlayerKind(TCellState side) const override { return Kinds[side]; }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace {
 
@@ -142,16 +141,6 @@ TEST_P(GameEndTest, FullBoardResultFollowsTheCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Results, GameEndTest, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return CaseName(info.param.name); });
-
-std::optional<std::pair<TCellAddr, TCellAddr>> FirstLegalMove(TDoska& d, TCellState side) {
-    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) {
-            if (d.Cells[c][i].State != side) continue;
-            for (TCellAddr t : d.Geometry().Reach(c, i))
-                if (d.Cell(t).State == csEmpty) return std::pair{TCellAddr{c, i}, t};
-        }
-    return std::nullopt;
-}
 
 TEST(HeadlessGame, PlaysToTheEndOnEverySizeAndReturnsToTheLayout) {
     for (int size : {4, 5, 6}) {

@@ -53,6 +53,16 @@ int LitCount(const TDoska& doska) {
     return n;
 }
 
+std::optional<std::pair<TCellAddr, TCellAddr>> FirstLegalMove(const TDoska& doska, TCellState side) {
+    for (int c = 0; c < static_cast<int>(doska.Cells.size()); ++c)
+        for (int i = 0; i < static_cast<int>(doska.Cells[c].size()); ++i) {
+            if (doska.Cells[c][i].State != side) continue;
+            for (TCellAddr t : doska.Geometry().Reach(c, i))
+                if (doska.Cell(t).State == csEmpty) return std::pair{TCellAddr{c, i}, t};
+        }
+    return std::nullopt;
+}
+
 std::string CaseName(const std::string& description) {
     std::string name;
     for (char ch : description) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

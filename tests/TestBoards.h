@@ -2,7 +2,9 @@
 
 #include "Doska.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Puts a position on the board through SetCellState: one string per column,
@@ -19,6 +21,9 @@ void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells);
 // Counts the cells holding the state.
 int CountOf(const TDoska& doska, TCellState state);
 int LitCount(const TDoska& doska);
+// The first ball of side in scan order that can move, with the first empty
+// cell of its reach.
+std::optional<std::pair<TCellAddr, TCellAddr>> FirstLegalMove(const TDoska& doska, TCellState side);
 
 // A test-name-safe form of a case's description, for parameterised tests.
 std::string CaseName(const std::string& description);

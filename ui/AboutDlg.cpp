@@ -1,7 +1,6 @@
 #include "AboutDlg.h"
 
 #include "DialogStyle.h"
-#include "MessageBox.h"
 
 #include <algorithm>
 
@@ -34,8 +33,6 @@ TAboutDlg::TAboutDlg() {
     Notice->setWordWrap(true);
     Notice->setAlignment(Qt::AlignCenter);
     Place(Notice, 27, 92, 377, 97);
-    OKBtn = new TButton(this, QStringLiteral("OK"), true);
-    Place(OKBtn, 178, 220, 75, 25);
-    OKBtn->OnClick = [this] { SetModalResult(mrOk); };
+    OKBtn = AddCloseButton(*this, QStringLiteral("OK"), 178, 220);
     CenterOnScreen();
 }

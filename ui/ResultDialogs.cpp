@@ -1,7 +1,6 @@
 #include "ResultDialogs.h"
 
 #include "DialogStyle.h"
-#include "MessageBox.h"
 
 using namespace platform;
 
@@ -31,9 +30,7 @@ TRedF::TRedF() {
     Label1 = new TLabel(this, QStringLiteral("Поздравляю с победой!"));
     Label1->setAlignment(Qt::AlignCenter);
     Place(Label1, 96, 128, 121, 13);
-    OKBtn = new TButton(this, QStringLiteral("Спасибо"), true);
-    Place(OKBtn, 119, 164, 75, 25);
-    OKBtn->OnClick = [this] { SetModalResult(mrOk); };
+    OKBtn = AddCloseButton(*this, QStringLiteral("Спасибо"), 119, 164);
     CenterOnScreen();
 }
 

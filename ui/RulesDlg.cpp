@@ -1,7 +1,6 @@
 #include "RulesDlg.h"
 
 #include "DialogStyle.h"
-#include "MessageBox.h"
 
 using namespace platform;
 
@@ -52,8 +51,6 @@ TRulesDlg::TRulesDlg() {
                           Qt::AlignLeft, 8, 223, 385, 27);
     Bevel2 = new TBevel(this, TBevelShape::Box);
     Place(Bevel2, 8, 104, 393, 150);
-    OKBtn = new TButton(this, QStringLiteral("OK"), true);
-    Place(OKBtn, 167, 268, 75, 25);
-    OKBtn->OnClick = [this] { SetModalResult(mrOk); };
+    OKBtn = AddCloseButton(*this, QStringLiteral("OK"), 167, 268);
     CenterOnScreen();
 }

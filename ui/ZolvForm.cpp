@@ -1,16 +1,14 @@
 #include "ZolvForm.h"
 
+#include "AboutDlg.h"
 #include "Application.h"
 #include "MessageBox.h"
 #include "ResultDialogs.h"
+#include "RulesDlg.h"
 #include "Screen.h"
 #include "Sleep.h"
 #include "TimerComponent.h"
 #include "VideoDlg.h"
-#include "RulesDlg.h"
-#include "AboutDlg.h"
-
-#include <QIcon>
 
 using namespace platform;
 
@@ -130,7 +128,6 @@ void TZolvForm::FormCreate() {
     CellPictures.Red.LoadFromResourceName(QStringLiteral("RED"));
     CellPictures.RedH.LoadFromResourceName(QStringLiteral("RED_H"));
     CellPictures.Black.LoadFromResourceName(QStringLiteral("BLACK"));
-    CellPictures.Black.Transparent = true;
     SoundPlay.FileName = QStringLiteral("Start.wav");
 
     Doska = std::make_unique<TDoska>(*this, 5, 85, 20);
@@ -211,8 +208,7 @@ void TZolvForm::StopClick() {
 
 void TZolvForm::DoskaSizeClick() {
     const int size = DoskaSize->ItemText(DoskaSize->ItemIndex()).toInt();
-    if (size == shownSize_) return;
-    shownSize_ = size;
+    if (size == Doska->Size) return;
     view_.Rebuild(*Doska, size);
 }
 

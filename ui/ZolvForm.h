@@ -97,5 +97,4 @@ private:
 
     TBoardView view_;
     int cursor_ = 0;
-    int shownSize_ = 5;
 };

@@ -11,7 +11,7 @@ namespace {
 class ComputerTurns : public ProgramTest {
 protected:
     void Setup(int size, int redKind, int blueKind, bool sound = false) {
-        if (size != 5) ChooseItem(Form().DoskaSize, size - 4);
+        ChooseItem(Form().DoskaSize, size - 4);
         ChooseItem(Form().RedIE, redKind);
         ChooseItem(Form().BlueIE, blueKind);
         if (Form().SoundEnabled != sound) Form().SoundClick();
@@ -65,7 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryPairing, ::testing::ValuesIn(Pairings()), 
 TEST_F(ComputerTurns, TwoComputersPlayUnattendedOnEverySize) {
     for (int size : {4, 5, 6}) {
         ModalTitles.clear();
-        ChooseItem(Form().DoskaSize, size - 4);
         Setup(size, 1, 2);
         Click(Form().Start);
         ASSERT_TRUE(RunUntil([this] { return Form().SetupMode; })) << "size " << size;

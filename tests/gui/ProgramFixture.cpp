@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "Platform.h"
+#include "TestBoards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,21 +68,11 @@ bool ProgramTest::RunUntil(const std::function<bool()>& condition, int limitMs) 
 
 bool ProgramTest::PlayPersonMovesByClicks() {
     while (!Form().SetupMode && !Form().ComputerToMove()) {
-        TDoska& d = Board();
-        bool moved = false;
-        for (int c = 0; c < static_cast<int>(d.Cells.size()) && !moved; ++c)
-            for (int i = 0; i < static_cast<int>(d.Cells[c].size()) && !moved; ++i) {
-                if (d.Cells[c][i].State != Form().Turn || !d.MarkReach(c, i, rmTest)) continue;
-                PressCell(c, i);
-                if (!d.Selected) return false;
-                for (TCellAddr t : d.Geometry().Reach(c, i))
-                    if (d.Cell(t).State == csEmpty) {
-                        PressCell(t.Col, t.Idx);
-                        break;
-                    }
-                moved = true;
-            }
-        if (!moved) return false;
+        const auto move = FirstLegalMove(Board(), Form().Turn);
+        if (!move) return false;
+        PressCell(move->first.Col, move->first.Idx);
+        if (!Board().Selected) return false;
+        PressCell(move->second.Col, move->second.Idx);
     }
     return true;
 }
