@@ -1,14 +1,20 @@
 #include "MediaPlayer.h"
 
+#include "AudioNotice.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+
+#include <malloc.h>
 
 #include <optional>
 
@@ -26,6 +32,22 @@ QStringList DefaultDataDirectories() {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {programDir, programDir + QStringLiteral("/../share/zolvex"), QStringLiteral(ZOLVEX_DATA_DIR)};
 }
+
+// One decoded sound effect per wave file, kept for the whole run, so that a
+// request only starts what is already in memory. The application owns them.
+QSoundEffect* Wave(const QString& path) {
+    static QHash<QString, QPointer<QSoundEffect>> waves;
+    QPointer<QSoundEffect>& wave = waves[path];
+    if (!wave) {
+        wave = new QSoundEffect(QCoreApplication::instance());
+        wave->setSource(QUrl::fromLocalFile(path));
+    }
+    return wave;
+}
+
+// A video pipeline frees much memory at once; hand it back to the system
+// rather than keep it for the rest of the run.
+void ReturnFreedMemory() { malloc_trim(0); }
 }  // namespace
 
 void SetDataDirectories(const QStringList& directories) { dataDirectories = directories; }
@@ -43,9 +65,15 @@ QString FindDataFile(const QString& name) {
     return {};
 }
 
+void TMediaPlayer::PreloadWaves(const QStringList& names) {
+    WatchAudioMessages();
+    for (const QString& name : names)
+        if (const QString path = FindDataFile(name); !path.isEmpty()) Wave(path);
+}
+
 TMediaPlayer::TMediaPlayer() = default;
 
-TMediaPlayer::~TMediaPlayer() = default;
+TMediaPlayer::~TMediaPlayer() { Close(); }
 
 void TMediaPlayer::SetDisplay(QWidget* display) {
     video_ = new QVideoWidget(display);
@@ -54,33 +82,33 @@ void TMediaPlayer::SetDisplay(QWidget* display) {
     layout->addWidget(video_);
 }
 
-// Waves go through a sound effect, which decodes them itself; the
-// streaming pipeline can stall when its source changes while it plays.
+// The file is looked up at every request, so one that appears later plays.
 void TMediaPlayer::Open() {
     Close();
     if (openObserver) openObserver(FileName);
     const QString path = FindDataFile(FileName);
     if (path.isEmpty())
         throw TDeviceError(QStringLiteral("Не удалось открыть файл «%1»: файл не найден.").arg(FileName).toStdString());
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (video_) {
-        if (!player_) {
-            player_ = std::make_unique<QMediaPlayer>();
-            output_ = std::make_unique<QAudioOutput>();
-            player_->setAudioOutput(output_.get());
-            player_->setVideoOutput(video_);
-        }
-        if (player_->source() != source) player_->setSource(source);
-    } else {
-        if (!wave_) wave_ = std::make_unique<QSoundEffect>();
-        wave_->setSource(source);
-    }
+    WatchAudioMessages();
+    if (video_)
+        OpenVideo(path);
+    else
+        wave_ = Wave(path);
     open_ = true;
+}
+
+// A fresh player for every showing: the pipeline is let go on Close.
+void TMediaPlayer::OpenVideo(const QString& path) {
+    player_ = std::make_unique<QMediaPlayer>();
+    output_ = std::make_unique<QAudioOutput>();
+    player_->setAudioOutput(output_.get());
+    player_->setVideoOutput(video_);
+    player_->setSource(QUrl::fromLocalFile(path));
 }
 
 void TMediaPlayer::Play() {
     if (!open_) return;
-    if (player_ && video_) player_->play();
+    if (player_) player_->play();
     if (wave_) wave_->play();
 }
 
@@ -93,6 +121,11 @@ void TMediaPlayer::Stop() {
 void TMediaPlayer::Close() {
     Stop();
     open_ = false;
+    wave_ = nullptr;
+    if (!player_) return;
+    player_.reset();
+    output_.reset();
+    ReturnFreedMemory();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -42,14 +43,21 @@ public:
     void Open();  // throws TDeviceError
     void Play();
     void Stop();
+    // Stops, and lets a video's decoding pipeline go with all it holds.
     void Close();
     bool IsOpen() const { return open_; }
+
+    // Decodes these waves ahead, so that the first request of each plays at
+    // once; waves are decoded once per run and kept.
+    static void PreloadWaves(const QStringList& names);
 
     // Tests follow which files are opened, in order.
     static void SetOpenObserver(std::function<void(const QString& fileName)> observer);
 
 private:
-    std::unique_ptr<QSoundEffect> wave_;
+    void OpenVideo(const QString& path);
+
+    QSoundEffect* wave_ = nullptr;  // owned by the wave cache
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     QVideoWidget* video_ = nullptr;

@@ -9,7 +9,7 @@
 namespace platform {
 
 // A timer component: fires its handler every Interval while enabled.
-// Intervals follow the platform's time scale.
+// Intervals follow the platform's time scale; no tick fires during a wait.
 class TTimerComponent : public ::TTimer {
 public:
     TTimerComponent(int intervalMs, std::function<void()> onTimer);
@@ -17,7 +17,11 @@ public:
     bool Enabled() const override { return timer_.isActive(); }
 
 private:
+    void Tick();
+
     int interval_;
+    std::function<void()> onTimer_;
+    bool tickHeld_ = false;
     QTimer timer_;
 };
 

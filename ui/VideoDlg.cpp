@@ -30,9 +30,11 @@ void TVideoDlg::FormShow() {
     Timer1.SetEnabled(true);
 }
 
+// The player goes with its pipeline; the next victory opens a fresh one.
 void TVideoDlg::FormHide() {
     Timer1.SetEnabled(false);
     if (Prikol.IsOpen()) Prikol.Stop();
+    Prikol.Close();
 }
 
 void TVideoDlg::Timer1Timer() { SetModalResult(mrCancel); }

@@ -10,11 +10,15 @@
 #include "TimerComponent.h"
 #include "VideoDlg.h"
 
+#include <QTimer>
+
 using namespace platform;
 
 namespace {
 constexpr int kRedCursor = 10;
 constexpr int kBlueCursor = 11;
+const QStringList kSounds = {QStringLiteral("Start.wav"), QStringLiteral("Move.wav"), QStringLiteral("Copy.wav"),
+                             QStringLiteral("eat.wav"), QStringLiteral("PlayerWin.wav")};
 const QStringList kPlayerKinds = {QStringLiteral("Чел."), QStringLiteral("ИИ 1"), QStringLiteral("ИИ 2"),
                                   QStringLiteral("ИИ 3")};
 }  // namespace
@@ -138,6 +142,8 @@ void TZolvForm::FormCreate() {
     ShowSoundState();
     SetTurn(csRed);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Once the window is up, so the first sound is ready without delaying it.
+    QTimer::singleShot(0, this, [] { TMediaPlayer::PreloadWaves(kSounds); });
 }
 
 void TZolvForm::ShowMode() {
@@ -257,15 +263,18 @@ void TZolvForm::RefreshCursor() {
     if (Turn == csBlue && cursor_ != kBlueCursor) SetCursorNumber(kBlueCursor);
 }
 
-// A sound that cannot be opened is reported, and the step that asked for
-// it goes on.
+// A sound that cannot be opened is reported, once per file, and the step
+// that asked for it goes on.
 void TZolvForm::PlaySound(const std::string& name) {
     if (!SoundEnabled) return;
-    Guarded([&] {
-        SoundPlay.FileName = QString::fromStdString(name);
+    SoundPlay.FileName = QString::fromStdString(name);
+    try {
         SoundPlay.Open();
-        SoundPlay.Play();
-    });
+    } catch (const TDeviceError& error) {
+        if (reportedSounds_.insert(name).second) TApplication::ShowError(QString::fromUtf8(error.what()));
+        return;
+    }
+    SoundPlay.Play();
 }
 
 void TZolvForm::StopSound() {

@@ -7,6 +7,9 @@
 #include "GameWindow.h"
 #include "MediaPlayer.h"
 
+#include <set>
+#include <string>
+
 class TVideoDlg;
 class TRulesDlg;
 class TAboutDlg;
@@ -97,4 +100,5 @@ private:
 
     TBoardView view_;
     int cursor_ = 0;
+    std::set<std::string> reportedSounds_;
 };

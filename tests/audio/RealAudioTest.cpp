@@ -1,0 +1,103 @@
+#include "Platform.h"
+#include "ProgramFixture.h"
+#include "SoundServer.h"
+#include "TestBoards.h"
+
+#include <QFile>
+
+#include <fstream>
+#include <iostream>
+
+using namespace platform;
+using namespace std::chrono;
+
+extern TSoundServer* soundServer;
+
+namespace {
+
+constexpr int kLoud = 1000;  // of 32767: well above the silence of a null sink
+
+struct TRequest {
+    QString Name;
+    TClock::time_point At;
+};
+
+// The real program at the real pace, heard at the sound server.
+class RealAudio : public ProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(soundServer->Ready()) << "the private sound server did not start";
+        ProgramTest::SetUp();
+        SetTimeScale(1);
+        TMediaPlayer::SetOpenObserver([this](const QString& name) { Requests.push_back({name, TClock::now()}); });
+    }
+    void Wait(int ms) { RunUntil([] { return false; }, ms); }
+
+    std::vector<TRequest> Requests;
+};
+
+// Where each wave itself first gets loud.
+double LeadMs(const QString& name) {
+    const std::vector<std::int16_t> wave = ReadWaveData(FindDataFile(name).toStdString());
+    return FirstLoud(wave, 0, kLoud) * 1000.0 / TSoundServer::kRate;
+}
+
+double Ms(TClock::duration d) { return duration<double, std::milli>(d).count(); }
+
+TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
+    PressCell(1, 1);  // a blue ball next to red's corner
+    const auto feeder = soundServer->Feed();
+    const auto recorder = soundServer->Record();
+    Wait(1500);  // both streams connect and run
+    const TClock::time_point toneAt = feeder->PlayTone(Tone(880, 0.1));
+    Wait(500);
+
+    Click(Form().Start);
+    Wait(1500);
+    ASSERT_EQ(Board().DoMove(0, 1, 0, 0, csRed, false), 25) << "a clone that captures one";
+    PressCell(0, 0);
+    PressCell(0, 1);
+    Wait(800);
+    ASSERT_EQ(Board().DoMove(0, 3, 0, 4, csBlue, false), 15) << "a plain clone";
+    PressCell(0, 4);
+    PressCell(0, 3);
+    Wait(500);
+    ASSERT_EQ(Board().DoMove(4, 6, 4, 8, csRed, false), 0) << "a jump";
+    PressCell(4, 8);
+    PressCell(4, 6);
+    Wait(800);
+    recorder->Stop();
+
+    std::vector<QString> names;
+    for (const TRequest& r : Requests) names.push_back(r.Name);
+    ASSERT_EQ(names, (std::vector<QString>{"Start.wav", "Copy.wav", "eat.wav", "Copy.wav", "Move.wav"}));
+
+    const std::vector<std::int16_t>& heard = recorder->Samples();
+    const auto firstLoudAfter = [&](TClock::time_point t) {
+        std::size_t from = 0;
+        while (from < heard.size() && recorder->TimeOf(from) < t) from += 44;
+        return FirstLoud(heard, from, kLoud);
+    };
+    const std::size_t tone = firstLoudAfter(toneAt - milliseconds(100));
+    ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
+    const double toneLate = Ms(recorder->TimeOf(tone) - toneAt);
+    std::cout << "clock tone: heard " << std::lround(toneLate) << " ms after it was written\n";
+    EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
+
+    std::vector<TClock::time_point> starts;
+    for (const TRequest& request : Requests) {
+        const std::size_t onset = firstLoudAfter(request.At - milliseconds(20));
+        ASSERT_NE(onset, std::string::npos) << request.Name.toStdString() << " was never heard";
+        const TClock::time_point start =
+            recorder->TimeOf(onset) - duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Name)));
+        const double late = Ms(start - request.At);
+        std::cout << request.Name.toStdString() << ": heard " << std::lround(late) << " ms after its request\n";
+        EXPECT_LT(late, 100) << request.Name.toStdString();
+        starts.push_back(start);
+    }
+    const double copyToEat = Ms(starts[2] - starts[1]);
+    std::cout << "Copy.wav to eat.wav: " << std::lround(copyToEat) << " ms\n";
+    EXPECT_NEAR(copyToEat, 1000, 150);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "SoundServer.h"
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+const char* const kSink = "zolvex_test";
+constexpr std::size_t kChunk = TSoundServer::kRate / 200;  // 5 ms
+
+std::string Socket(const std::string& directory) { return directory + "/native"; }
+
+std::vector<std::string> Stream(const char* mode) {
+    return {"pacat", mode, std::string("--device=") + (std::strcmp(mode, "--record") == 0 ? std::string(kSink) + ".monitor" : kSink),
+            "--raw", "--format=s16le", "--rate=" + std::to_string(TSoundServer::kRate), "--channels=1",
+            "--latency-msec=5"};
+}
+}  // namespace
+
+TChild::TChild(const std::vector<std::string>& command, TPipes pipes) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int ends[2] = {-1, -1};
+    if (pipes != TPipes::None && pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    // The child keeps one end as its standard input or output; we keep the other.
+    const int childEnd = pipes == TPipes::Input ? ends[0] : ends[1];
+    const int ourEnd = pipes == TPipes::Input ? ends[1] : ends[0];
+    if (pipes == TPipes::None) {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, childEnd, pipes == TPipes::Input ? STDIN_FILENO : STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ourEnd);
+    }
+    const int failed = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pipes != TPipes::None) {
+        close(childEnd);
+        pipe_ = ourEnd;
+    }
+    if (failed) throw std::runtime_error("cannot start " + command[0] + ": " + std::strerror(failed));
+}
+
+TChild::~TChild() { Stop(); }
+
+void TChild::Stop() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    if (pipe_ >= 0) close(pipe_);
+    pipe_ = -1;
+}
+
+void TChild::Write(const std::int16_t* samples, std::size_t count) {
+    const char* data = reinterpret_cast<const char*>(samples);
+    std::size_t left = count * sizeof(std::int16_t);
+    while (left > 0) {
+        const ssize_t written = write(pipe_, data, left);
+        if (written <= 0) throw std::runtime_error("the player stopped reading");
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
+TRecorder::TRecorder(std::vector<std::string> command)
+    : child_(command, TChild::TPipes::Output), output_(child_.Pipe()), reader_([this] { Read(); }) {}
+
+TRecorder::~TRecorder() { Stop(); }
+
+void TRecorder::Stop() {
+    if (!reader_.joinable()) return;
+    child_.Stop();  // closes the pipe under the reader, which then ends
+    reader_.join();
+}
+
+void TRecorder::Read() {
+    std::int16_t buffer[4096];
+    std::string odd;  // a sample split between two reads
+    for (;;) {
+        char bytes[sizeof buffer];
+        const ssize_t got = read(output_, bytes, sizeof bytes);
+        if (got <= 0) return;
+        const TClock::time_point now = TClock::now();
+        odd.append(bytes, static_cast<std::size_t>(got));
+        const std::size_t count = odd.size() / 2;
+        std::memcpy(buffer, odd.data(), count * 2);
+        odd.erase(0, count * 2);
+        std::lock_guard lock(mutex_);
+        samples_.insert(samples_.end(), buffer, buffer + count);
+        const auto recorded = std::chrono::duration_cast<TClock::duration>(
+            std::chrono::duration<double>(static_cast<double>(samples_.size()) / TSoundServer::kRate));
+        start_ = std::min(start_, now - recorded);
+    }
+}
+
+TClock::time_point TRecorder::TimeOf(std::size_t sample) const {
+    return start_ + std::chrono::duration_cast<TClock::duration>(
+                        std::chrono::duration<double>(static_cast<double>(sample) / TSoundServer::kRate));
+}
+
+// The smallest pipe, so silence written before the stream runs cannot pile
+// up in front of the tone.
+TFeeder::TFeeder(std::vector<std::string> command) : child_(command, TChild::TPipes::Input) {
+    fcntl(child_.Pipe(), F_SETPIPE_SZ, 4096);
+    writer_ = std::thread([this] { Feed(); });
+}
+
+TFeeder::~TFeeder() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    writer_.join();
+}
+
+// Silence a little slower than the real pace, so no backlog builds up and
+// what is written sounds at once.
+void TFeeder::Feed() {
+    const std::vector<std::int16_t> silence(kChunk, 0);
+    TClock::time_point next = TClock::now();
+    for (;;) {
+        std::vector<std::int16_t> tone;
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_) return;
+            tone.swap(tone_);
+            if (!tone.empty()) toneAt_ = TClock::now();
+        }
+        const std::vector<std::int16_t>& chunk = tone.empty() ? silence : tone;
+        child_.Write(chunk.data(), chunk.size());
+        next += std::chrono::microseconds(1010000 * static_cast<long>(chunk.size()) / TSoundServer::kRate);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+TClock::time_point TFeeder::PlayTone(std::vector<std::int16_t> tone) {
+    {
+        std::lock_guard lock(mutex_);
+        tone_ = std::move(tone);
+        toneAt_ = {};
+    }
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::lock_guard lock(mutex_);
+        if (toneAt_ != TClock::time_point{}) return toneAt_;
+    }
+}
+
+TSoundServer::TSoundServer() {
+    char pattern[] = "/tmp/zolvex-sound-XXXXXX";
+    directory_ = mkdtemp(pattern);
+    const std::string config = directory_ + "/server.pa";
+    std::ofstream(config) << "load-module module-null-sink sink_name=" << kSink << " rate=" << kRate << " channels=1\n"
+                          << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket(directory_)
+                          << "\nset-default-sink " << kSink << "\n";
+    setenv("XDG_RUNTIME_DIR", directory_.c_str(), 1);
+    setenv("PULSE_RUNTIME_PATH", directory_.c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + Socket(directory_)).c_str(), 1);
+    setenv("HOME", directory_.c_str(), 1);
+    daemon_ = std::make_unique<TChild>(
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=-1",
+                                 "--use-pid-file=no", "--log-target=file:" + directory_ + "/server.log"},
+        TChild::TPipes::None);
+    for (int tries = 0; tries < 100 && !ready_; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ready_ = std::filesystem::exists(Socket(directory_)) && std::system("pactl info >/dev/null 2>&1") == 0;
+    }
+}
+
+TSoundServer::~TSoundServer() {
+    daemon_.reset();
+    std::filesystem::remove_all(directory_);
+}
+
+std::unique_ptr<TRecorder> TSoundServer::Record() const { return std::make_unique<TRecorder>(Stream("--record")); }
+
+std::unique_ptr<TFeeder> TSoundServer::Feed() const { return std::make_unique<TFeeder>(Stream("--playback")); }
+
+// Walks the RIFF chunks to the data chunk; the game's waves are mono 16 bit.
+std::vector<std::int16_t> ReadWaveData(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            std::vector<std::int16_t> samples(std::min<std::size_t>(size, bytes.size() - at - 8) / 2);
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+std::vector<std::int16_t> Tone(double hertz, double seconds) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * TSoundServer::kRate));
+    for (std::size_t n = 0; n < samples.size(); ++n)
+        samples[n] = static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * hertz * n / TSoundServer::kRate));
+    return samples;
+}
+
+std::size_t FirstLoud(const std::vector<std::int16_t>& samples, std::size_t from, int threshold) {
+    for (std::size_t n = from; n < samples.size(); ++n)
+        if (std::abs(samples[n]) >= threshold) return n;
+    return std::string::npos;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using TClock = std::chrono::steady_clock;
+
+// A child process, ended when this goes.
+class TChild {
+public:
+    enum class TPipes { None, Input, Output };
+    // Starts the command, with a pipe to its standard input or from its
+    // standard output.
+    TChild(const std::vector<std::string>& command, TPipes pipes);
+    ~TChild();
+    TChild(const TChild&) = delete;
+    TChild& operator=(const TChild&) = delete;
+
+    int Pipe() const { return pipe_; }
+    void Write(const std::int16_t* samples, std::size_t count);
+    void Stop();
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+};
+
+// Records the sink's monitor as it is heard. Each sample's time comes from
+// when it arrived: a sample is heard no later than it arrives, so the
+// earliest arrival, less what came before it, fixes the recording's clock
+// (a late arrival can only make a sound look late, never early).
+class TRecorder {
+public:
+    explicit TRecorder(std::vector<std::string> command);
+    ~TRecorder();
+    // Stops recording; the samples and the clock stay.
+    void Stop();
+    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    TClock::time_point TimeOf(std::size_t sample) const;
+
+private:
+    void Read();
+
+    TChild child_;
+    int output_ = -1;
+    std::thread reader_;
+    std::vector<std::int16_t> samples_;
+    std::mutex mutex_;
+    TClock::time_point start_ = TClock::time_point::max();
+};
+
+// A stream kept running with silence written at the real pace, so that the
+// sink runs (an idle sink sends its monitor nothing) and a tone written
+// into it sounds at once.
+class TFeeder {
+public:
+    explicit TFeeder(std::vector<std::string> command);
+    ~TFeeder();
+    // Plays the tone; returns when its first sample was handed to the stream.
+    TClock::time_point PlayTone(std::vector<std::int16_t> tone);
+
+private:
+    void Feed();
+
+    TChild child_;
+    std::thread writer_;
+    std::mutex mutex_;
+    std::vector<std::int16_t> tone_;
+    TClock::time_point toneAt_{};
+    bool stop_ = false;
+};
+
+// A private PulseAudio server of our own: its own runtime directory, one
+// null sink whose monitor can be recorded, no system daemon. The process
+// environment points every client at it.
+class TSoundServer {
+public:
+    static constexpr int kRate = 44100;
+
+    TSoundServer();
+    ~TSoundServer();
+    bool Ready() const { return ready_; }
+
+    std::unique_ptr<TRecorder> Record() const;
+    std::unique_ptr<TFeeder> Feed() const;
+
+private:
+    std::string directory_;
+    std::unique_ptr<TChild> daemon_;
+    bool ready_ = false;
+};
+
+// Mono 16-bit samples of a wave file's data chunk.
+std::vector<std::int16_t> ReadWaveData(const std::string& file);
+std::vector<std::int16_t> Tone(double hertz, double seconds);
+// The first sample at or after `from` that reaches the threshold, or npos.
+std::size_t FirstLoud(const std::vector<std::int16_t>& samples, std::size_t from, int threshold);
