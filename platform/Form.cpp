@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 std::function<void(TForm&)> modalObserver;
@@ -55,10 +57,17 @@ void TForm::SetDefaultFont(const QString& family, int pixelHeight) {
     setFont(MakeFont(family, pixelHeight));
 }
 
+// Placing a control again replaces its earlier placement.
 void TForm::Place(QWidget* control, int left, int top, int width, int height, TAnchors anchors) {
     control->setGeometry(left, top, width, height);
-    if (control->parentWidget() == this)
-        placements_.push_back({control, QRect(left, top, width, height), size(), anchors});
+    if (control->parentWidget() != this) return;
+    const TPlacement placement{control, QRect(left, top, width, height), size(), anchors};
+    const auto placed = std::find_if(placements_.begin(), placements_.end(),
+                                     [control](const TPlacement& p) { return p.Control == control; });
+    if (placed == placements_.end())
+        placements_.push_back(placement);
+    else
+        *placed = placement;
 }
 
 void TForm::Arrange() {

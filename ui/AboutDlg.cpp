@@ -2,14 +2,7 @@
 
 #include "DialogStyle.h"
 
-#include <algorithm>
-
 using namespace platform;
-
-namespace {
-// These labels grow to the right to fit their text.
-int FitWidth(const TLabel* label, int designWidth) { return std::max(designWidth, label->sizeHint().width()); }
-}  // namespace
 
 TAboutDlg::TAboutDlg() {
     StyleDialog(*this, QStringLiteral("О программе"), 431, 257);
@@ -17,14 +10,14 @@ TAboutDlg::TAboutDlg() {
     Label1 = new TLabel(this, QStringLiteral("Zolvex v.1.00"));
     Label1->SetFont(QStringLiteral("Comic Sans MS"), 16);
     Label1->SetColor(QColor(255, 0, 255));
-    Place(Label1, 156, 8, FitWidth(Label1, 118), 23);
-    Label2 = new TLabel(this, QStringLiteral("Программист: Zolvex developers"));
+    Place(Label1, 156, 8, 118, 23);
+    Label2 = new TLabel(this, QStringLiteral("Программист: Zolvex"));
     Label2->SetFont(QStringLiteral("Times New Roman"), 16, true);
-    Place(Label2, 116, 32, FitWidth(Label2, 198), 19);
+    Place(Label2, 116, 32, 198, 19);
     Label3 = new TLabel(this, QStringLiteral("e-mail:zolvex@example.org"));
     Label3->SetFont(QStringLiteral("MS Sans Serif"), 13, false, true);
     Label3->SetColor(Qt::blue);
-    Place(Label3, 118, 56, FitWidth(Label3, 195), 16);
+    Place(Label3, 118, 56, 195, 16);
     Bevel1 = new TBevel(this, TBevelShape::Box);
     Place(Bevel1, 15, 80, 401, 121);
     Notice = new TLabel(this, QStringLiteral("Zolvex — свободно распространяемая игра. Её можно бесплатно копировать, "

@@ -46,5 +46,5 @@ TBlueRed::TBlueRed() {
     setWindowTitle(QStringLiteral("Ничья!"));
     SetBalls(QStringLiteral("ball_half"), QStringLiteral("ball_blue"), QStringLiteral("ball_red"));
     Label1->setText(QStringLiteral("Поздравляю!"));
-    Label1->setGeometry(123, 128, 67, 13);
+    Place(Label1, 123, 128, 67, 13);
 }

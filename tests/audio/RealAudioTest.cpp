@@ -3,7 +3,7 @@
 #include "SoundServer.h"
 #include "TestBoards.h"
 
-#include <QFile>
+#include <QTest>
 
 #include <fstream>
 #include <iostream>
@@ -98,6 +98,55 @@ TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
     const double copyToEat = Ms(starts[2] - starts[1]);
     std::cout << "Copy.wav to eat.wav: " << std::lround(copyToEat) << " ms\n";
     EXPECT_NEAR(copyToEat, 1000, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// Resident memory in kB and threads of this process.
+struct TFootprint {
+    long ResidentKb = 0;
+    long Threads = 0;
+};
+
+TFootprint Footprint() {
+    std::ifstream status("/proc/self/status");
+    TFootprint footprint;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) footprint.ResidentKb = std::stol(line.substr(6));
+        if (line.rfind("Threads:", 0) == 0) footprint.Threads = std::stol(line.substr(8));
+    }
+    return footprint;
+}
+
+// Size 4, one empty cell: red's move into it fills the board and wins.
+const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
+
+TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
+    SetTimeScale(0.3);  // the video dialog closes by its timer after 3.9 s
+    ChooseItem(Form().DoskaSize, 0);
+    ChooseItem(Form().BlueIE, 1);
+    Hold = [this](TForm& form) { return &form == &program->VideoDlg; };
+    for (int game = 0; game < 2; ++game) {
+        PutColumns(Board(), kRedWinsByOneMove);
+        Click(Form().RedFlagH->isVisible() ? Form().RedFlagH : Form().RedFlag);
+        Click(Form().Start);
+        Wait(1500);
+        const TFootprint before = Footprint();
+        PressCell(3, 2);
+        PressCell(3, 3);
+        ASSERT_TRUE(Form().SetupMode);
+        Wait(1000);
+        const TFootprint after = Footprint();
+        std::cout << "victory video " << game + 1 << ": resident " << before.ResidentKb / 1024 << " MB before, "
+                  << after.ResidentKb / 1024 << " MB after; threads " << before.Threads << " before, " << after.Threads
+                  << " after\n";
+        EXPECT_LE(after.ResidentKb - before.ResidentKb, 10 * 1024);
+        EXPECT_LE(after.Threads - before.Threads, 2);
+    }
+    EXPECT_EQ(ModalTitles, (std::vector<QString>{QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа"),
+                                                 QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа")}));
 }
 
 }  // namespace
