@@ -3,6 +3,10 @@
 #include "Platform.h"
 #include "TestBoards.h"
 
+#include <QDir>
+
+#include <algorithm>
+
 
 using namespace platform;
 
@@ -189,6 +193,26 @@ TEST_F(ComputerTurns, MissingSoundIsReportedAndTheMoveStillCompletes) {
     EXPECT_EQ(Form().Turn, csBlue);
     EXPECT_EQ(Board().Cells[4][3].State, csRed) << "the captures were made";
     EXPECT_EQ(Board().RedCount, 21);
+}
+
+TEST_F(ComputerTurns, EachMissingSoundIsReportedOnceAndPlaysWhenItReappears) {
+    HideMediaFiles();
+    Setup(4, 1, 2, true);
+    Click(Form().Start);
+    ASSERT_TRUE(RunUntil([this] { return Form().SetupMode; }));
+    std::vector<QString> texts = MessageTexts();
+    ASSERT_GE(texts.size(), 3u) << "Start, a move and the win at least";
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << "one box per file";
+
+    const size_t boxes = Messages.size();
+    UseDefaultDataDirectories();
+    QDir::setCurrent(StartDirectory);
+    Opened.clear();
+    Form().PlaySound("Start.wav");
+    EXPECT_EQ(Messages.size(), boxes);
+    EXPECT_EQ(Opened, std::vector<QString>{"Start.wav"});
+    EXPECT_TRUE(Form().SoundPlay.IsOpen());
 }
 
 TEST_F(ComputerTurns, MissingVideoClosesItsDialogAtOnce) {
