@@ -87,6 +87,16 @@ void TForm::CenterOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void TForm::KeepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    move(pos() + QPoint(left, top) - frame.topLeft());
+}
+
 void TForm::CenterOn(const QWidget& other) {
     move(other.geometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -32,6 +32,9 @@ public:
     void SetDefaultFont(const QString& family, int pixelHeight);
     void Place(QWidget* control, int left, int top, int width, int height, TAnchors anchors = akLeft | akTop);
     void CenterOnScreen();
+    // Moves the window into the screen's free area where it fits; where it
+    // does not, its top-left corner at least stays inside.
+    void KeepOnScreen();
     void CenterOn(const QWidget& other);
 
     TCanvas& Canvas() { return canvas_; }

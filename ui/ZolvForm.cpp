@@ -35,6 +35,7 @@ TZolvForm::TZolvForm() : view_(*this, CellPictures) {
     OnClose = [this] { FormClose(); };
     FormCreate();
     CenterOnScreen();
+    KeepOnScreen();
 }
 
 TZolvForm::~TZolvForm() { FormClose(); }
@@ -216,6 +217,7 @@ void TZolvForm::DoskaSizeClick() {
     const int size = DoskaSize->ItemText(DoskaSize->ItemIndex()).toInt();
     if (size == Doska->Size) return;
     view_.Rebuild(*Doska, size);
+    KeepOnScreen();
 }
 
 void TZolvForm::SoundClick() {
