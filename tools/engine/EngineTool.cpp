@@ -68,8 +68,8 @@ and what was expected, and exits with status 2; it is found at the first
 byte, line or column line that cannot belong to a position. Positions
 before it have been answered, nothing is printed for it.
 
-Exit status: 0 done, 1 the output could not be written (one line on
-standard error says why), 2 bad input.
+Exit status: 0 when done, 1 when the output cannot be written (one line on
+standard error says why), 2 for bad input.
 )";
 
 struct TBadInput {
