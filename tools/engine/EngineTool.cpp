@@ -131,7 +131,7 @@ public:
     [[noreturn]] void Unknown(const std::string& word) const {
         Fail("unknown option " + Quoted(word) + " for " + command_ + " (see --help)");
     }
-    // The value of a number option, read by its value.
+    // A number option: decimal digits, leading zeros allowed, within range.
     std::uint64_t Whole(const std::string& option, const TWholeRange& range) {
         const std::string value = ValueOf(option, range.Expected);
         const std::optional<std::uint64_t> n = DecimalValue(value);
