@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <regex>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -88,6 +92,17 @@ const TBadCase kBadCases[] = {
      "position 2, line 12: expected 7, 9 or 11 column lines, found 2"},
     {"separator at the end", kAnalyse, kWorked + "--\n", "move 2,3 2,2 value -10\n",
      "position 2, line 8: expected 7, 9 or 11 column lines, found 0"},
+    {"NUL byte", kAnalyse, std::string("xxxx\nx\0xxx\n", 11), "", "position 1, line 2: expected r, b, . or x, found byte 0x0"},
+    {"dash in a column", kAnalyse, "xx-x\n", "", "position 1, line 1: expected r, b, . or x, found '-'"},
+    {"lone dash", kAnalyse, kWorked + "-\n", "", "position 1, line 8: expected r, b, . or x, found '-'"},
+    {"carriage return inside a line", kAnalyse, "xx\rxx\n", "",
+     "position 1, line 1: expected a line end after a carriage return, found 'x'"},
+    {"line of 257 characters", kAnalyse, "xxxx" + std::string(253, ' ') + "\n", "",
+     "position 1, line 1: expected a line of at most 256 characters, found a longer one"},
+    {"twelfth column line", kAnalyse, kWorked + "--\n" + kWorked + "\n" + kWorked, "move 2,3 2,2 value -10\n",
+     "position 2, line 21: expected 7, 9 or 11 column lines, found more than 11"},
+    {"seed past 64 bits", {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "18446744073709551616"}, "",
+     "", "--seed: expected a whole number from 0 to 4294967295, found '18446744073709551616'"},
 };
 
 class BadInput : public ::testing::TestWithParam<TBadCase> {};
@@ -166,8 +181,200 @@ TEST(EngineTool, HelpDescribesEverything) {
     EXPECT_EQ(run.Err, "");
     for (const char* word : {"analyse", "play", "--side", "--level", "--seed", "--entries", "--size", "--red", "--blue",
                              "--games", "move none", "entry C,I C,I gain G answer A", "summary red W blue W draw D",
-                             "status 2", "knocked out"})
+                             "status 2", "knocked out", "1 when the output cannot be written", "256 characters", "CR LF", "003 is 3"})
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
+
+// Bad input is refused at the byte or line that shows it: nothing after it
+// is read, so no input of any length is held.
+TEST(EngineTool, ReadsNothingPastTheFault) {
+    const std::string rest(100000, 'r');
+    const struct {
+        const char* Name;
+        std::string Read;  // up to and including the fault
+    } cases[] = {
+        {"a NUL", std::string("xxxx\nx\0", 7)},
+        {"the 257th character of a line", "xxxx\n" + std::string(257, 'r')},
+        {"the twelfth column line", "\n" + kWorked + kWorked.substr(0, 33)},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.Read + rest);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunEngineTool(kAnalyse, in, out, err), 2) << c.Name;
+        in.clear();
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), rest) << c.Name;
+    }
+}
+
+// CR LF line ends and lines of up to 256 characters are read like any other.
+TEST(EngineTool, AcceptsCrLfAndLinesOfTheLongestLength) {
+    std::string crlf;
+    for (const std::string& line : LinesOf(kWorked)) crlf += line + "\r\n";
+    const std::string padded = "xxxx" + std::string(252, ' ') + kWorked.substr(4);
+    EXPECT_EQ(RunTool(kAnalyse, crlf + "--\r\n" + padded).Out, "move 2,3 2,2 value -10\nmove 2,3 2,2 value -10\n");
+}
+
+// Input that arrives piece by piece, as through a pipe: before handing out
+// each piece it notes what the tool has flushed so far.
+class TPiecewiseInput : public std::streambuf {
+public:
+    TPiecewiseInput(std::vector<std::string> pieces, const std::string& flushed)
+        : pieces_(std::move(pieces)), flushed_(flushed) {}
+
+    std::vector<std::string> FlushedBefore;
+
+protected:
+    int_type underflow() override {
+        if (next_ == pieces_.size()) return traits_type::eof();
+        FlushedBefore.push_back(flushed_);
+        std::string& piece = pieces_[next_++];
+        setg(piece.data(), piece.data(), piece.data() + piece.size());
+        return traits_type::to_int_type(piece[0]);
+    }
+
+private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+    const std::string& flushed_;
+};
+
+// Output that reaches the other end only when flushed, and takes only so
+// many bytes before it fails as a full disk does.
+class TDeviceOutput : public std::streambuf {
+public:
+    explicit TDeviceOutput(std::size_t room = std::string::npos) : room_(room) {}
+
+    std::string Flushed;
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        pending_ += traits_type::to_char_type(ch);
+        return ch;
+    }
+    int sync() override {
+        if (Flushed.size() + pending_.size() > room_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        Flushed += pending_;
+        pending_.clear();
+        return 0;
+    }
+
+private:
+    std::size_t room_;
+    std::string pending_;
+};
+
+TEST(EngineTool, AnswersEachPositionBeforeReadingTheNext) {
+    TDeviceOutput device;
+    TPiecewiseInput pieces({kWorked + "--\n", kRedBlocked + "--\n", kWorked}, device.Flushed);
+    std::istream in(&pieces);
+    std::ostream out(&device);
+    std::ostringstream err;
+    EXPECT_EQ(RunEngineTool(kAnalyse, in, out, err), 0) << err.str();
+    const std::string first = "move 2,3 2,2 value -10\n";
+    EXPECT_EQ(pieces.FlushedBefore, (std::vector<std::string>{"", first, first + "move none\n"}));
+    EXPECT_EQ(device.Flushed, first + "move none\n" + first);
+}
+
+TEST(EngineTool, LostOutputIsStatus1WithOneLine) {
+    const std::vector<std::string> play = {"play", "--size", "4", "--red", "1", "--blue", "1", "--seed", "1", "--games", "3"};
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        std::size_t Room;
+        std::string Flushed;
+    } cases[] = {
+        {"analyse", kAnalyse, 0, ""},
+        {"play", play, 0, ""},
+        {"play after its first game", play, 41, "game 1 red 0 blue 37 moves 6 winner blue\n"},
+        {"help", {"--help"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(kWorked);
+        TDeviceOutput device(c.Room);
+        std::ostream out(&device);
+        std::ostringstream err;
+        EXPECT_EQ(RunEngineTool(c.Args, in, out, err), 1) << c.Name;
+        EXPECT_EQ(err.str(), "zolvex-engine: cannot write the output: No space left on device\n") << c.Name;
+        EXPECT_EQ(device.Flushed, c.Flushed) << c.Name;
+    }
+}
+
+// Every number option is read by its value; anything but decimal digits,
+// or a value out of range, is refused with the range.
+struct TNumberCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::vector<std::string> SameAs;  // the plain spelling, for accepted values
+    std::string Err;                  // for refused values
+};
+
+void PrintTo(const TNumberCase& c, std::ostream* os) { *os << c.Name; }
+
+std::vector<std::string> Play(const std::string& option, const std::string& value) {
+    std::vector<std::string> args = {"play", "--size", "4", "--red", "1", "--blue", "2", "--seed", "1", "--games", "2"};
+    const auto at = std::find(args.begin(), args.end(), option);
+    if (at != args.end())
+        *(at + 1) = value;
+    else
+        args.insert(args.end(), {option, value});
+    return args;
+}
+
+std::vector<std::string> AnalyseAt(const std::string& level) { return {"analyse", "--side", "red", "--level", level}; }
+
+const std::string kSeedRange = "expected a whole number from 0 to 4294967295, found ";
+
+const TNumberCase kNumberCases[] = {
+    {"seed with leading zeros", Play("--seed", "00000000001"), Play("--seed", "1"), ""},
+    {"largest seed", Play("--seed", "4294967295"), Play("--seed", "4294967295"), ""},
+    {"largest seed after 30 zeros", Play("--seed", std::string(30, '0') + "4294967295"), Play("--seed", "4294967295"),
+     ""},
+    {"seed zero", Play("--seed", "0000"), Play("--seed", "0"), ""},
+    {"games with leading zeros", Play("--games", "003"), Play("--games", "3"), ""},
+    {"size with a leading zero", Play("--size", "05"), Play("--size", "5"), ""},
+    {"levels with leading zeros", Play("--red", "002"), Play("--red", "2"), ""},
+    {"analyse level with leading zeros", AnalyseAt("003"), AnalyseAt("3"), ""},
+    {"seed one past the largest", Play("--seed", "4294967296"), {}, "--seed: " + kSeedRange + "'4294967296'"},
+    {"seed minus one", Play("--seed", "-1"), {}, "--seed: " + kSeedRange + "'-1'"},
+    {"seed with a plus", Play("--seed", "+1"), {}, "--seed: " + kSeedRange + "'+1'"},
+    {"empty seed", Play("--seed", ""), {}, "--seed: " + kSeedRange + "''"},
+    {"seed after a space", Play("--seed", " 1"), {}, "--seed: " + kSeedRange + "' 1'"},
+    {"seed before a space", Play("--seed", "1 "), {}, "--seed: " + kSeedRange + "'1 '"},
+    {"seed with a letter", Play("--seed", "1x"), {}, "--seed: " + kSeedRange + "'1x'"},
+    {"hexadecimal seed", Play("--seed", "0x10"), {}, "--seed: " + kSeedRange + "'0x10'"},
+    {"games of zeros", Play("--games", "000"), {}, "--games: expected a whole number from 1 to 1000000, found '000'"},
+    {"games past the most", Play("--games", "1000001"), {},
+     "--games: expected a whole number from 1 to 1000000, found '1000001'"},
+    {"size three", Play("--size", "03"), {}, "--size: expected 4, 5 or 6, found '03'"},
+    {"size with a plus", Play("--size", "+5"), {}, "--size: expected 4, 5 or 6, found '+5'"},
+    {"blue level zero", Play("--blue", "0"), {}, "--blue: expected 1, 2 or 3, found '0'"},
+    {"red level four", Play("--red", "004"), {}, "--red: expected 1, 2 or 3, found '004'"},
+    {"analyse level minus three", AnalyseAt("-3"), {}, "--level: expected 1, 2 or 3, found '-3'"},
+    {"analyse level with a decimal point", AnalyseAt("3.0"), {}, "--level: expected 1, 2 or 3, found '3.0'"},
+};
+
+class NumberOption : public ::testing::TestWithParam<TNumberCase> {};
+
+TEST_P(NumberOption, ReadByValue) {
+    const TNumberCase& c = GetParam();
+    const TRun run = RunTool(c.Args, kWorked);
+    if (c.Err.empty()) {
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Out, RunTool(c.SameAs, kWorked).Out);
+    } else {
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err, "zolvex-engine: " + c.Err + "\n");
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineTool, NumberOption, ::testing::ValuesIn(kNumberCases),
+                         [](const auto& info) { return CaseName(info.param.Name); });
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include "Geometry.h"
 #include "HeadlessWindow.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <istream>
@@ -48,15 +52,24 @@ S+K-1. Without --seed the current time is the seed.
 Position format: one line per column of the board from left to right, each
 holding that column's cells from top to bottom:
   r red   b blue   . empty   x knocked out
-Spaces and empty lines are ignored. 7, 9 or 11 lines give boards of 4, 5
-or 6 cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
-Several positions are separated by a line holding only --.
+Spaces, tabs and empty lines are ignored, and a line may end in CR LF. A
+line holds at most 256 characters. 7, 9 or 11 lines give boards of 4, 5 or
+6 cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
+Several positions are separated by a line holding only --; each is answered
+as soon as its separator or the end of the input is read.
+
+Numbers are read by their value, so 003 is 3; they are written in decimal
+digits alone, with no sign or spaces.
 
 Bad input (an unknown option or value, a missing file, a wrong number of
-lines, a column of the wrong length, an unknown character) prints one line
-on standard error naming the position and line and what was expected, and
-exits with status 2; positions before it have been answered, nothing is
-printed for it.
+lines, a column of the wrong length, an unknown character, a line that is
+too long) prints one line on standard error naming the position and line
+and what was expected, and exits with status 2; it is found at the first
+byte, line or column line that cannot belong to a position. Positions
+before it have been answered, nothing is printed for it.
+
+Exit status: 0 when done, 1 when the output cannot be written (one line on
+standard error says why), 2 for bad input.
 )";
 
 struct TBadInput {
@@ -65,7 +78,41 @@ struct TBadInput {
 
 [[noreturn]] void Fail(const std::string& message) { throw TBadInput{message}; }
 
+struct TLostOutput {
+    int Error = 0;  // errno of the failed write, 0 if unknown
+};
+
+// Each answer is flushed as soon as it is known, so a reader at the other
+// end of a pipe gets it at once and a lost write is caught at the answer.
+void Send(std::ostream& out, const std::string& text) {
+    errno = 0;
+    out << text;
+    out.flush();
+    if (!out) throw TLostOutput{errno};
+}
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The value of a word of decimal digits, leading zeros and all; nothing for
+// a sign, a space, any other character or a value past 64 bits.
+std::optional<std::uint64_t> DecimalValue(const std::string& word) {
+    std::uint64_t value = 0;
+    const char* const end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+struct TWholeRange {
+    std::uint64_t Low;
+    std::uint64_t High;
+    std::string Expected;
+};
+
+const TWholeRange kSeedRange{0, 4294967295U, "a whole number from 0 to 4294967295"};
+const TWholeRange kLevelRange{1, 3, "1, 2 or 3"};
+const TWholeRange kSizeRange{4, 6, "4, 5 or 6"};
+const TWholeRange kGamesRange{1, 1000000, "a whole number from 1 to 1000000"};
 
 // The option words after the command, read left to right.
 class TArguments {
@@ -84,6 +131,14 @@ public:
     [[noreturn]] void Unknown(const std::string& word) const {
         Fail("unknown option " + Quoted(word) + " for " + command_ + " (see --help)");
     }
+    // A number option: decimal digits, leading zeros allowed, within range.
+    std::uint64_t Whole(const std::string& option, const TWholeRange& range) {
+        const std::string value = ValueOf(option, range.Expected);
+        const std::optional<std::uint64_t> n = DecimalValue(value);
+        if (!n || *n < range.Low || *n > range.High)
+            Fail(option + ": expected " + range.Expected + ", found " + Quoted(value));
+        return *n;
+    }
 
 private:
     const std::vector<std::string>& args_;
@@ -98,31 +153,23 @@ int ParseChoice(const std::string& option, const std::string& value, const std::
     Fail(option + ": expected " + expected + ", found " + Quoted(value));
 }
 
-unsigned long ParseWhole(const std::string& option, const std::string& value, unsigned long low, unsigned long high) {
-    const std::string expected = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
-        Fail(option + ": expected " + expected + ", found " + Quoted(value));
-    const unsigned long n = std::stoul(value);
-    if (n < low || n > high) Fail(option + ": expected " + expected + ", found " + Quoted(value));
-    return n;
-}
-
-unsigned ParseSeed(const std::string& value) {
-    return static_cast<unsigned>(ParseWhole("--seed", value, 0, 4294967295UL));
-}
-
-int ParseLevel(const std::string& option, const std::string& value) {
-    return 1 + ParseChoice(option, value, {"1", "2", "3"}, "1, 2 or 3");
-}
-
 // Positions
+
+// The longest line read, not counting its line end: the 11 cells of the
+// longest column with ample room for spaces between them. Together with
+// the bound on column lines it keeps the memory of a position small
+// whatever the input.
+constexpr std::size_t kMaxLineLength = 256;
+constexpr std::size_t kMaxColumns = 11;
 
 struct TPositionText {
     int Size = 0;
     std::vector<std::string> Columns;
 };
 
-// Reads positions one at a time, so each is answered before the next is read.
+// Reads positions one at a time, so each is answered before the next is
+// read, and a byte at a time, so bad input is refused at the first byte,
+// line or column line that cannot belong to a position.
 class TPositionReader {
 public:
     TPositionReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
@@ -132,28 +179,22 @@ public:
         if (done_) return false;
         ++number_;
         std::vector<std::string> columns;
-        std::vector<int> lines;
-        int endLine = 0;
-        std::string text;
+        std::vector<std::int64_t> lines;
+        std::int64_t endLine = 0;
+        std::string cells;
         for (;;) {
-            if (!std::getline(in_, text)) {
-                if (in_.bad()) Fail("cannot read " + name_);
+            if (!ReadLine(cells)) {
                 done_ = true;
-                endLine = std::max(line_, 1);
+                endLine = std::max<std::int64_t>(line_, 1);
                 break;
             }
-            ++line_;
-            std::string cells;
-            for (char ch : text)
-                if (ch != ' ' && ch != '\t' && ch != '\r') cells += ch;
             if (cells == "--") {
                 endLine = line_;
                 break;
             }
             if (cells.empty()) continue;
-            for (char ch : cells)
-                if (ch != 'r' && ch != 'b' && ch != '.' && ch != 'x')
-                    Fail(Where(line_) + "expected r, b, . or x, found " + Shown(ch));
+            if (columns.size() == kMaxColumns)
+                Fail(Where(line_) + "expected 7, 9 or 11 column lines, found more than " + std::to_string(kMaxColumns));
             columns.push_back(cells);
             lines.push_back(line_);
         }
@@ -172,7 +213,50 @@ public:
     }
 
 private:
-    std::string Where(int line) const {
+    // The next line's cells without spaces and tabs, "--" for a separator;
+    // false at the end of the input. A CR is taken only as part of a CR LF
+    // line end.
+    bool ReadLine(std::string& cells) {
+        cells.clear();
+        char ch = 0;
+        if (!Get(ch)) return false;
+        ++line_;
+        std::size_t length = 0;
+        bool carriageReturn = false;
+        do {
+            if (ch == '\n') break;
+            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + Shown(ch));
+            if (ch == '\r') {
+                carriageReturn = true;
+                continue;
+            }
+            if (++length > kMaxLineLength)
+                Fail(Where(line_) + "expected a line of at most " + std::to_string(kMaxLineLength) +
+                     " characters, found a longer one");
+            if (ch != ' ' && ch != '\t') cells += ch;
+            CheckCells(cells, false);
+        } while (Get(ch));
+        CheckCells(cells, true);
+        return true;
+    }
+
+    // Once a line can no longer be a separator, all of it must be cells;
+    // the first character that is not one is named.
+    void CheckCells(const std::string& cells, bool lineEnded) const {
+        const bool separator =
+            lineEnded ? cells == "--" : cells.size() <= 2 && cells.find_first_not_of('-') == std::string::npos;
+        if (separator) return;
+        const std::size_t bad = cells.find_first_not_of("rb.x");
+        if (bad != std::string::npos) Fail(Where(line_) + "expected r, b, . or x, found " + Shown(cells[bad]));
+    }
+
+    bool Get(char& ch) {
+        if (in_.get(ch)) return true;
+        if (in_.bad()) Fail("cannot read " + name_);
+        return false;
+    }
+
+    std::string Where(std::int64_t line) const {
         return "position " + std::to_string(number_) + ", line " + std::to_string(line) + ": ";
     }
     static std::string Shown(char ch) {
@@ -185,8 +269,8 @@ private:
 
     std::istream& in_;
     std::string name_;
-    int line_ = 0;
-    int number_ = 0;
+    std::int64_t line_ = 0;
+    std::int64_t number_ = 0;
     bool done_ = false;
 };
 
@@ -235,22 +319,25 @@ TCellState StateOf(char ch) {
     }
 }
 
-void Analyse(const TPositionText& position, TCellState side, int level, bool entries, std::ostream& out) {
+// The lines printed for one position.
+std::string Analyse(const TPositionText& position, TCellState side, int level, bool entries) {
     THeadlessWindow window(position.Size);
     TDoska& d = *window.Doska;
     for (int c = 0; c < static_cast<int>(position.Columns.size()); ++c)
         for (int i = 0; i < static_cast<int>(position.Columns[c].size()); ++i)
             d.SetCellState(d.Cells[c][i], StateOf(position.Columns[c][i]));
+    std::ostringstream out;
     if (entries && level > 1)
         for (const TEntry& e : SearchEntries(PositionOf(d), side, level - 1))
             out << "entry " << Cell(e.From) << ' ' << Cell(e.To) << " gain " << e.Gain << " answer " << e.Answer
                 << '\n';
     if (!d.CanMove(side)) {
         out << "move none\n";
-        return;
+        return out.str();
     }
     const TMove move = ComputerMove(window, side, level);
     out << "move " << Cell(move.From) << ' ' << Cell(move.To) << " value " << move.Value << '\n';
+    return out.str();
 }
 
 int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
@@ -268,10 +355,10 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
                                                                                                                : csBlue;
         } else if (word == "--level") {
             words.Once(word, level.has_value());
-            level = ParseLevel(word, words.ValueOf(word, "1, 2 or 3"));
+            level = static_cast<int>(words.Whole(word, kLevelRange));
         } else if (word == "--seed") {
             words.Once(word, seed.has_value());
-            seed = ParseSeed(words.ValueOf(word, "a whole number from 0 to 4294967295"));
+            seed = static_cast<unsigned>(words.Whole(word, kSeedRange));
         } else if (word == "--entries") {
             words.Once(word, entries);
             entries = true;
@@ -293,10 +380,7 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
     TPositionReader reader(stream.is_open() ? stream : in, stream.is_open() ? Quoted(*file) : "standard input");
     TPositionText position;
-    while (reader.Next(position)) {
-        Analyse(position, *side, *level, entries, out);
-        out.flush();
-    }
+    while (reader.Next(position)) Send(out, Analyse(position, *side, *level, entries));
     return 0;
 }
 
@@ -337,20 +421,19 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
         const std::string word = words.Take();
         if (word == "--size") {
             words.Once(word, size.has_value());
-            size = 4 + ParseChoice(word, words.ValueOf(word, "4, 5 or 6"), {"4", "5", "6"}, "4, 5 or 6");
+            size = static_cast<int>(words.Whole(word, kSizeRange));
         } else if (word == "--red") {
             words.Once(word, red.has_value());
-            red = ParseLevel(word, words.ValueOf(word, "1, 2 or 3"));
+            red = static_cast<int>(words.Whole(word, kLevelRange));
         } else if (word == "--blue") {
             words.Once(word, blue.has_value());
-            blue = ParseLevel(word, words.ValueOf(word, "1, 2 or 3"));
+            blue = static_cast<int>(words.Whole(word, kLevelRange));
         } else if (word == "--seed") {
             words.Once(word, seed.has_value());
-            seed = ParseSeed(words.ValueOf(word, "a whole number from 0 to 4294967295"));
+            seed = static_cast<unsigned>(words.Whole(word, kSeedRange));
         } else if (word == "--games") {
             words.Once(word, games.has_value());
-            games = static_cast<int>(
-                ParseWhole(word, words.ValueOf(word, "a whole number from 1 to 1000000"), 1, 1000000));
+            games = static_cast<int>(words.Whole(word, kGamesRange));
         } else if (word.starts_with("-")) {
             words.Unknown(word);
         } else {
@@ -370,11 +453,12 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
         const int winner = game.Red > game.Blue ? 0 : game.Blue > game.Red ? 1 : 2;
         ++wins[winner];
         static const char* const names[] = {"red", "blue", "draw"};
-        out << "game " << k << " red " << game.Red << " blue " << game.Blue << " moves " << game.Moves << " winner "
-            << names[winner] << '\n';
-        out.flush();
+        Send(out, "game " + std::to_string(k) + " red " + std::to_string(game.Red) + " blue " +
+                      std::to_string(game.Blue) + " moves " + std::to_string(game.Moves) + " winner " + names[winner] +
+                      "\n");
     }
-    out << "summary red " << wins[0] << " blue " << wins[1] << " draw " << wins[2] << '\n';
+    Send(out, "summary red " + std::to_string(wins[0]) + " blue " + std::to_string(wins[1]) + " draw " +
+                  std::to_string(wins[2]) + "\n");
     return 0;
 }
 
@@ -384,7 +468,7 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
     try {
         for (const std::string& word : args)
             if (word == "--help" || word == "-h") {
-                out << kHelp;
+                Send(out, kHelp);
                 return 0;
             }
         if (args.empty()) Fail("expected a command, analyse or play (see --help)");
@@ -395,5 +479,9 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
         out.flush();
         err << "zolvex-engine: " << bad.Message << '\n';
         return 2;
+    } catch (const TLostOutput& lost) {
+        err << "zolvex-engine: cannot write the output" << (lost.Error ? std::string(": ") + std::strerror(lost.Error) : "")
+            << '\n';
+        return 1;
     }
 }
