@@ -27,10 +27,14 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
             std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
         return;
     }
+    ReportAudioProblem(text);
+}
+}  // namespace
+
+void ReportAudioProblem(const QString& text) {
     if (!reported.exchange(true))
         std::fprintf(stderr, "zolvex: no sound: %s (further sound warnings are not shown)\n", qPrintable(text));
 }
-}  // namespace
 
 void WatchAudioMessages() {
     static const bool installed = [] {

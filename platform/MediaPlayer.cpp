@@ -1,6 +1,7 @@
 #include "MediaPlayer.h"
 
 #include "AudioNotice.h"
+#include "WaveOutput.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMediaPlayer>
-#include <QPointer>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -33,15 +32,12 @@ QStringList DefaultDataDirectories() {
     return {programDir, programDir + QStringLiteral("/../share/zolvex"), QStringLiteral(ZOLVEX_DATA_DIR)};
 }
 
-// One decoded sound effect per wave file, kept for the whole run, so that a
-// request only starts what is already in memory. The application owns them.
-QSoundEffect* Wave(const QString& path) {
-    static QHash<QString, QPointer<QSoundEffect>> waves;
-    QPointer<QSoundEffect>& wave = waves[path];
-    if (!wave) {
-        wave = new QSoundEffect(QCoreApplication::instance());
-        wave->setSource(QUrl::fromLocalFile(path));
-    }
+// Each wave file is decoded once per run and kept, so that a request only
+// starts what is already in memory.
+TWave Wave(const QString& path) {
+    static QHash<QString, TWave> waves;
+    TWave& wave = waves[path];
+    if (!wave) wave = DecodeWave(path);
     return wave;
 }
 
@@ -66,7 +62,7 @@ QString FindDataFile(const QString& name) {
 }
 
 void TMediaPlayer::PreloadWaves(const QStringList& names) {
-    WatchAudioMessages();
+    TWaveOutput::Instance();
     for (const QString& name : names)
         if (const QString path = FindDataFile(name); !path.isEmpty()) Wave(path);
 }
@@ -89,7 +85,6 @@ void TMediaPlayer::Open() {
     const QString path = FindDataFile(FileName);
     if (path.isEmpty())
         throw TDeviceError(QStringLiteral("Не удалось открыть файл «%1»: файл не найден.").arg(FileName).toStdString());
-    WatchAudioMessages();
     if (video_)
         OpenVideo(path);
     else
@@ -109,19 +104,19 @@ void TMediaPlayer::OpenVideo(const QString& path) {
 void TMediaPlayer::Play() {
     if (!open_) return;
     if (player_) player_->play();
-    if (wave_) wave_->play();
+    if (wave_) TWaveOutput::Instance().Play(wave_);
 }
 
 void TMediaPlayer::Stop() {
     if (!open_) return;
     if (player_) player_->stop();
-    if (wave_) wave_->stop();
+    if (wave_) TWaveOutput::Instance().Stop();
 }
 
 void TMediaPlayer::Close() {
     Stop();
     open_ = false;
-    wave_ = nullptr;
+    wave_.reset();
     if (!player_) return;
     player_.reset();
     output_.reset();

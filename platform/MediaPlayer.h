@@ -4,13 +4,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class QMediaPlayer;
 class QAudioOutput;
-class QSoundEffect;
 class QVideoWidget;
 
 namespace platform {
@@ -57,7 +58,7 @@ public:
 private:
     void OpenVideo(const QString& path);
 
-    QSoundEffect* wave_ = nullptr;  // owned by the wave cache
+    std::shared_ptr<const std::vector<std::int16_t>> wave_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     QVideoWidget* video_ = nullptr;

@@ -3,6 +3,7 @@
 #include "SoundServer.h"
 #include "TestBoards.h"
 
+#include <QTimer>
 #include <QTest>
 
 #include <fstream>
@@ -73,11 +74,7 @@ TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
     ASSERT_EQ(names, (std::vector<QString>{"Start.wav", "Copy.wav", "eat.wav", "Copy.wav", "Move.wav"}));
 
     const std::vector<std::int16_t>& heard = recorder->Samples();
-    const auto firstLoudAfter = [&](TClock::time_point t) {
-        std::size_t from = 0;
-        while (from < heard.size() && recorder->TimeOf(from) < t) from += 44;
-        return FirstLoud(heard, from, kLoud);
-    };
+    const auto firstLoudAfter = [&](TClock::time_point t) { return FirstLoud(heard, recorder->SampleAt(t), kLoud); };
     const std::size_t tone = firstLoudAfter(toneAt - milliseconds(100));
     ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
     const double toneLate = Ms(recorder->TimeOf(tone) - toneAt);
@@ -147,6 +144,60 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
     }
     EXPECT_EQ(ModalTitles, (std::vector<QString>{QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа"),
                                                  QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа")}));
+}
+
+}  // namespace
+
+namespace {
+
+// Sound stays at the wave's level from its onset until the wave ends or the
+// next sound cuts it off.
+TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
+    ChooseItem(Form().DoskaSize, 0);
+    ChooseItem(Form().RedIE, 1);
+    ChooseItem(Form().BlueIE, 3);
+    // The result dialog stays up while the win sound plays.
+    Hold = [](TForm& dialog) {
+        QTimer::singleShot(2500, &dialog, [&dialog] { dialog.SetModalResult(mrOk); });
+        return true;
+    };
+    const auto feeder = soundServer->Feed();
+    const auto recorder = soundServer->Record();
+    Wait(1500);
+    Click(Form().Start);
+    ASSERT_TRUE(RunUntil([this] { return Form().SetupMode; }, 300000));
+    Wait(300);
+    recorder->Stop();
+
+    const std::vector<std::int16_t>& heard = recorder->Samples();
+    const auto sampleAt = [&](TClock::time_point t) { return recorder->SampleAt(t); };
+    int late = 0;
+    int cut = 0;
+    for (std::size_t k = 0; k < Requests.size(); ++k) {
+        const TRequest& request = Requests[k];
+        const std::size_t onset = FirstLoud(heard, sampleAt(request.At - milliseconds(20)), kLoud);
+        const double lateMs = onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Name);
+        // Heard for the wave's length, or until the next request.
+        const std::vector<std::int16_t> wave = ReadWaveData(FindDataFile(request.Name).toStdString());
+        double lastLoudMs = 0;
+        for (std::size_t n = 0; n < wave.size(); ++n)
+            if (std::abs(wave[n]) >= kLoud) lastLoudMs = n * 1000.0 / TSoundServer::kRate;
+        const TClock::time_point end = k + 1 < Requests.size() ? std::min(Requests[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
+                                                               : request.At + milliseconds(long(lastLoudMs));
+        std::size_t lastHeard = 0;
+        for (std::size_t n = onset == std::string::npos ? heard.size() : onset; n < std::min(heard.size(), sampleAt(end + milliseconds(60))); ++n)
+            if (std::abs(heard[n]) >= kLoud) lastHeard = n;
+        const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
+        const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;
+        if (lateMs >= 100) ++late;
+        if (wasCut) ++cut;
+        std::cout << request.Name.toStdString() << ": " << std::lround(lateMs) << " ms late, heard until "
+                  << std::lround(heardUntilMs) << " of " << std::lround(Ms(end - request.At)) << " ms"
+                  << (wasCut ? "  CUT" : "") << "\n";
+    }
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(cut, 0);
+    EXPECT_GT(Requests.size(), 20u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "SoundServer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -101,19 +102,38 @@ void TRecorder::Read() {
         odd.erase(0, count * 2);
         std::lock_guard lock(mutex_);
         samples_.insert(samples_.end(), buffer, buffer + count);
-        const auto recorded = std::chrono::duration_cast<TClock::duration>(
-            std::chrono::duration<double>(static_cast<double>(samples_.size()) / TSoundServer::kRate));
-        start_ = std::min(start_, now - recorded);
+        arrivals_.push_back({samples_.size(), now});
     }
 }
 
 TClock::time_point TRecorder::TimeOf(std::size_t sample) const {
-    return start_ + std::chrono::duration_cast<TClock::duration>(
-                        std::chrono::duration<double>(static_cast<double>(sample) / TSoundServer::kRate));
+    const auto span = [](std::size_t samples) {
+        return std::chrono::duration_cast<TClock::duration>(
+            std::chrono::duration<double>(static_cast<double>(samples) / TSoundServer::kRate));
+    };
+    auto chunk = std::lower_bound(arrivals_.begin(), arrivals_.end(), sample + 1,
+                                  [](const TArrival& a, std::size_t n) { return a.End < n; });
+    TClock::time_point heard = TClock::time_point::max();
+    for (auto later = chunk; later != arrivals_.end() && later->End - sample < TSoundServer::kRate / 2; ++later)
+        heard = std::min(heard, later->At - span(later->End - sample));
+    return heard;
 }
 
 // The smallest pipe, so silence written before the stream runs cannot pile
 // up in front of the tone.
+std::size_t TRecorder::SampleAt(TClock::time_point time) const {
+    std::size_t low = 0;
+    std::size_t high = samples_.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (TimeOf(middle) < time)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 TFeeder::TFeeder(std::vector<std::string> command) : child_(command, TChild::TPipes::Input) {
     fcntl(child_.Pipe(), F_SETPIPE_SZ, 4096);
     writer_ = std::thread([this] { Feed(); });

@@ -33,9 +33,10 @@ private:
 };
 
 // Records the sink's monitor as it is heard. Each sample's time comes from
-// when it arrived: a sample is heard no later than it arrives, so the
-// earliest arrival, less what came before it, fixes the recording's clock
-// (a late arrival can only make a sound look late, never early).
+// when it arrived: a sample was heard no later than the arrival of the
+// chunk it came in, less what followed it there, and the arrivals soon
+// after bound it tighter. So a late arrival can only make a sound look
+// late, never early, and samples the recorder drops do not skew the clock.
 class TRecorder {
 public:
     explicit TRecorder(std::vector<std::string> command);
@@ -44,6 +45,8 @@ public:
     void Stop();
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     TClock::time_point TimeOf(std::size_t sample) const;
+    // The first sample heard at or after the time.
+    std::size_t SampleAt(TClock::time_point time) const;
 
 private:
     void Read();
@@ -52,8 +55,12 @@ private:
     int output_ = -1;
     std::thread reader_;
     std::vector<std::int16_t> samples_;
+    struct TArrival {
+        std::size_t End;  // samples received so far
+        TClock::time_point At;
+    };
+    std::vector<TArrival> arrivals_;
     std::mutex mutex_;
-    TClock::time_point start_ = TClock::time_point::max();
 };
 
 // A stream kept running with silence written at the real pace, so that the
