@@ -1,31 +1,46 @@
-# make run   installs what is missing, builds into build/ and starts the game
-# make test  installs what is missing, builds and runs every test
+# make run      installs what the game needs, builds only the game into build/
+#               and starts it
+# make test     installs everything, builds every target and runs every test
+# make package  builds the Debian package build/zolvex_<version>_<arch>.deb
+# make bench    builds everything and runs the benchmarks
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps deps-game deps-package game run build test bench package clean
 
 all: build
 
 deps:
 	@tools/install-deps.sh
 
+deps-game:
+	@tools/install-deps.sh game
+
+deps-package:
+	@tools/install-deps.sh game package
+
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-configure: deps $(BUILD_DIR)/CMakeCache.txt
+game: deps-game $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target zolvex -j $(JOBS)
 
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-run: build
+run: game
 	./$(BUILD_DIR)/zolvex
+
+# A tree first configured without the test packages has its tests off.
+build: deps $(BUILD_DIR)/CMakeCache.txt
+	@grep -qx 'ZOLVEX_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DZOLVEX_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD_DIR)/zolvex-bench
+
+package: deps-package game
+	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

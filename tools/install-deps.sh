@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its tests and its tools need,
-# only those still missing, so a second run does nothing.
+# Installs the Debian 12 packages of the named sets, only those still
+# missing, so a second run does nothing.
+#
+#   tools/install-deps.sh [game] [package] [test]
+#
+#   game     build and run the game (make run)
+#   package  build its Debian package (make package)
+#   test     build and run the tests, benchmarks and the package check
+#
+# Without a set it installs all three, as make test and CI need.
 set -euo pipefail
 
-packages=(
+game_packages=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue fonts-liberation2
-  desktop-file-utils appstream
+)
+package_packages=(dpkg-dev file)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream lintian
 )
 
+[[ $# -gt 0 ]] || set -- game package test
+packages=()
+for set in "$@"; do
+  case "$set" in
+    game) packages+=("${game_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown set '$set' (expected game, package or test)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
-  [[ "$status" == ii* ]] || missing+=("$package")
+for name in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$name" 2>/dev/null || true)
+  [[ "$status" == ii* ]] || missing+=("$name")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

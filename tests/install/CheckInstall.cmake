@@ -14,9 +14,14 @@ set(expected
   share/icons/hicolor/48x48/apps/org.example.Zolvex.png
   share/icons/hicolor/256x256/apps/org.example.Zolvex.png
   share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
+  share/man/man6/zolvex.6.gz
 )
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing after install: ${path}")
   endif()
 endforeach()
+# /usr/games is for the Debian package only.
+if(EXISTS ${PREFIX}/games)
+  message(FATAL_ERROR "a prefix install wrote games/")
+endif()

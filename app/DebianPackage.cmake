@@ -1,0 +1,36 @@
+# The Debian package, zolvex_<version>_<arch>.deb, built by cpack (make
+# package) from the program in /usr/games and every other installed file.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zolvex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  ${CMAKE_BINARY_DIR} ${PROJECT_NAME} games-program /
+  ${CMAKE_BINARY_DIR} ${PROJECT_NAME} data /)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CheckPackageTools.cmake)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zolvex developers <zolvex@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "strategy game for two on a hexagonal board")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zolvex is a board game for two sides, red and blue, on a hexagonal board of
+hexagonal cells. A ball clones itself into a neighbouring cell or jumps two
+cells away, and every opposing ball next to where it lands changes colour.
+Play against a friend or against three computer players of rising strength,
+edit the starting layout and choose the board size.
+
+The interface is in Russian.")
+
+# The libraries come from the program itself; the sound and video need Qt's
+# GStreamer backend and its plugins, the window Qt's platform plugins, and
+# the captions the fonts the program maps its faces to.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins, fonts-comic-neue, fonts-liberation2")
+
+include(CPack)

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package into WORK with cpack and checks it: the files at
+# their paths, the dependencies, no lintian errors, and that the program
+# unpacked from it finds each media file in the unpacked tree.
+#
+#   check-package.sh CPACK LINTIAN CPACK_CONFIG WORK VERSION FINDER MEDIA_NAME...
+set -euo pipefail
+cpack=$1 lintian=$2 config=$3 work=$4 version=$5 finder=$6
+shift 6
+media=("$@")
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! "$cpack" --config "$config" -B "$work" > "$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb=$work/zolvex_${version}_${arch}.deb
+if [[ ! -f $deb ]]; then
+  ls "$work"
+  echo "FAIL: cpack did not write $deb"
+  exit 1
+fi
+
+# The files, at their paths; the program only in /usr/games.
+contents=$(dpkg-deb --contents "$deb" | awk '{ print substr($6, 2) }')
+expected=(
+  /usr/games/zolvex
+  /usr/share/applications/org.example.Zolvex.desktop
+  /usr/share/metainfo/org.example.Zolvex.metainfo.xml
+  /usr/share/icons/hicolor/16x16/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/32x32/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/48x48/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/64x64/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/128x128/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/256x256/apps/org.example.Zolvex.png
+  /usr/share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
+  /usr/share/man/man6/zolvex.6.gz
+  /usr/share/doc/zolvex/copyright
+  /usr/share/doc/zolvex/changelog.gz
+)
+for name in "${media[@]}"; do expected+=("/usr/share/zolvex/$name"); done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
+done
+grep -q '^/usr/bin/' <<< "$contents" && fail "the package holds files in /usr/bin"
+
+# The libraries the program links to, and what its sound, video, window and
+# captions need at run time.
+[[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "Version is not $version"
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6multimediawidgets6 \
+    qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue fonts-liberation2; do
+  grep -qE "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package"
+done
+
+# Lintian exits non-zero on errors; its warnings are printed for the log.
+lintian_status=0
+report=$("$lintian" --fail-on error "$deb" 2>&1) || lintian_status=$?
+grep -v '^running with root privileges' <<< "$report" || true
+((lintian_status == 0)) || fail "lintian reports errors"
+
+# Unpacked, with the lookup placed beside the program and run from the top
+# of the tree, where no media file lies.
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+zcat "$root/usr/share/doc/zolvex/changelog.gz" | head -1 | grep -qF "zolvex ($version)" ||
+  fail "the changelog's latest entry is not version $version"
+cp "$finder" "$root/usr/games/"
+found=$(cd "$root" && "./usr/games/$(basename "$finder")" "${media[@]}") || true
+echo "$found"
+for name in "${media[@]}"; do
+  path=$(awk -v name="$name" '$1 == name { print $2 }' <<< "$found")
+  [[ -f $path && $(realpath "$path") == $(realpath "$root/usr/share/zolvex/$name") ]] ||
+    fail "the unpacked program does not find $name in its tree"
+done
+
+if ((failures > 0)); then exit 1; fi
+echo "zolvex_${version}_${arch}.deb: all checks passed"
