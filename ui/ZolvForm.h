@@ -5,6 +5,7 @@
 #include "Doska.h"
 #include "Form.h"
 #include "GameWindow.h"
+#include "KeyboardControl.h"
 #include "MediaPlayer.h"
 
 class TVideoDlg;
@@ -56,6 +57,7 @@ public:
 
     void ShowSoundState();
     int CurrentCursor() const { return cursor_; }
+    TBoardView& View() { return view_; }
 
     // Event handlers
     void FormCreate();
@@ -96,5 +98,6 @@ private:
     void SetCursorNumber(int number);
 
     TBoardView view_;
+    TKeyboardControl keyboard_{*this};
     int cursor_ = 0;
 };

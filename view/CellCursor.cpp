@@ -1,0 +1,21 @@
+#include "CellCursor.h"
+
+#include "Doska.h"
+
+TCellCursor::TCellCursor(QWidget& window) : frame_(new platform::TImage(&window)) {
+    platform::TBitmap picture;
+    picture.LoadFromResourceName(QStringLiteral("CURSOR_FRAME"));
+    picture.Transparent = true;
+    frame_->SetPicture(picture);
+    frame_->resize(picture.Width(), picture.Height());
+    frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame_->hide();
+}
+
+void TCellCursor::Show(const TDoska& doska, TCellAddr at) {
+    at_ = at;
+    const TCell& cell = doska.Cell(at);
+    frame_->move(cell.X, cell.Y);
+    frame_->raise();
+    frame_->show();
+}
