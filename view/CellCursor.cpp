@@ -12,10 +12,12 @@ TCellCursor::TCellCursor(QWidget& window) : frame_(new platform::TImage(&window)
     frame_->hide();
 }
 
+// The frame's picture reaches past the cell's picture by the same margin
+// on every side, over the border the cell shares with its neighbours.
 void TCellCursor::Show(const TDoska& doska, TCellAddr at) {
     at_ = at;
     const TCell& cell = doska.Cell(at);
-    frame_->move(cell.X, cell.Y);
+    frame_->move(cell.X - (frame_->width() - doska.CellWidth) / 2, cell.Y - (frame_->height() - doska.CellHeight) / 2);
     frame_->raise();
     frame_->show();
 }

@@ -5,9 +5,10 @@
 
 class TDoska;
 
-// The keyboard's cell cursor: a frame picture laid over one cell. It is a
-// control of its own above the window's canvas, so showing, moving and
-// hiding it never touches the board's drawing; presses go through it.
+// The keyboard's cell cursor: a frame picture laid over one cell and its
+// border. It is a control of its own above the window's canvas, so
+// showing, moving and hiding it never touches the board's drawing; presses
+// go through it.
 class TCellCursor {
 public:
     explicit TCellCursor(QWidget& window);

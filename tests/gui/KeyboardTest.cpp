@@ -89,10 +89,13 @@ TEST_F(Keyboard, TheCursorAppearsOnTheFirstArrowOverTheCanvasAndAPressHidesIt) {
     ASSERT_TRUE(Cursor().Visible());
     EXPECT_EQ(Cursor().At(), (TCellAddr{4, 4})) << "the first arrow only shows it, on the middle cell";
     const TCell& middle = Board().Cells[4][4];
-    EXPECT_EQ(Cursor().Frame().geometry(), QRect(middle.X, middle.Y, 73, 48));
-    const QColor band = Form().grab().toImage().pixelColor(middle.X + 36, middle.Y + 2);
-    EXPECT_GT(band.red(), 200);
-    EXPECT_LT(band.blue(), 80) << "the orange band over the cell's top edge";
+    EXPECT_EQ(Cursor().Frame().geometry(), QRect(middle.X - 3, middle.Y - 3, 79, 54));
+    for (QPoint onTheOutline : {QPoint(middle.X + 36, middle.Y), QPoint(middle.X + 36, middle.Y + 47),
+                                QPoint(middle.X, middle.Y + 24), QPoint(middle.X + 72, middle.Y + 24)}) {
+        const QColor band = Form().grab().toImage().pixelColor(onTheOutline);
+        EXPECT_GT(band.red(), 200) << "the orange band over the cell's outline";
+        EXPECT_LT(band.blue(), 80);
+    }
 
     Key(Qt::Key_Right);
     EXPECT_EQ(Cursor().At(), (TCellAddr{5, 3}));
