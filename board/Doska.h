@@ -115,6 +115,8 @@ public:
     void BlinkTick();
 
 private:
+    using TRevisit = std::optional<TGamePosition> (TGameHistory::*)(TGamePosition, const TStopAt&);
+    bool Revisit(TRevisit step);
     void DrawCell(const TCell& cell, TCellState state);
     template <typename Visit> void ForEachCell(Visit visit);
 

@@ -26,20 +26,16 @@ void TDoska::Restore(const TGamePosition& position) {
     window_.RefreshCursor();
 }
 
-// Back to the last position where a person was to move; with no person in
-// the game there is none.
-bool TDoska::Undo() {
-    if (window_.SetupMode) return false;
-    const auto back = History.Undo(Snapshot(), [this](TCellState side) { return !window_.IsComputer(side); });
-    if (!back) return false;
-    Restore(*back);
-    return true;
-}
+bool TDoska::Undo() { return Revisit(&TGameHistory::Undo); }
 
-bool TDoska::Redo() {
+bool TDoska::Redo() { return Revisit(&TGameHistory::Redo); }
+
+// Steps stop where a person is to move; with no person in the game there
+// is no such position.
+bool TDoska::Revisit(TRevisit step) {
     if (window_.SetupMode) return false;
-    const auto forward = History.Redo(Snapshot(), [this](TCellState side) { return !window_.IsComputer(side); });
-    if (!forward) return false;
-    Restore(*forward);
+    const auto reached = (History.*step)(Snapshot(), [this](TCellState side) { return !window_.IsComputer(side); });
+    if (!reached) return false;
+    Restore(*reached);
     return true;
 }

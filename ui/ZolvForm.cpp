@@ -150,7 +150,7 @@ void TZolvForm::ShowMode() {
     if (!SetupMode) return;
     setWindowTitle(QStringLiteral("Zolvex: Настройка игры"));
     SetCursorNumber(Screen::crDefault);
-    view_.Cursor().Hide();  // the game it served is over
+    view_.Cursor().Hide();  // setup follows a game, and the cursor ends with it
     DoskaSize->setEnabled(true);
     BlueIE->setEnabled(true);
     RedIE->setEnabled(true);

@@ -60,6 +60,15 @@ protected:
         ChooseItem(Form().BlueIE, blue);
         Key(Qt::Key_Escape);  // the keyboard back to the board
     }
+    // Red, a person, against the greedy player; Ctrl+N starts.
+    void StartAgainstTheGreedyPlayer() {
+        SetPlayers(0, 1);
+        Key(Qt::Key_N, Qt::ControlModifier);
+    }
+    void RedClonesOutOfItsCorner() {
+        PressByKeys({0, 0});
+        PressByKeys({1, 1});
+    }
     bool WaitForAPerson() {
         return RunUntil([this] { return Form().SetupMode || !Form().ComputerToMove(); });
     }
@@ -172,11 +181,9 @@ TEST_F(Keyboard, AWholeGameAgainstTheGreedyPlayer) {
 }
 
 TEST_F(Keyboard, UndoAndRedoAgainstAComputer) {
-    SetPlayers(0, 1);
-    Key(Qt::Key_N, Qt::ControlModifier);
+    StartAgainstTheGreedyPlayer();
     const Seen start = Now();
-    PressByKeys({0, 0});
-    PressByKeys({1, 1});
+    RedClonesOutOfItsCorner();
     const Seen moved = Now();
     ASSERT_TRUE(WaitForAPerson());
     const Seen answered = Now();
@@ -198,11 +205,9 @@ TEST_F(Keyboard, UndoAndRedoAgainstAComputer) {
 
 TEST_F(Keyboard, UndoDuringTheComputersBlink) {
     SetTimeScale(0.05);
-    SetPlayers(0, 1);
-    Key(Qt::Key_N, Qt::ControlModifier);
+    StartAgainstTheGreedyPlayer();
     const Seen start = Now();
-    PressByKeys({0, 0});
-    PressByKeys({1, 1});
+    RedClonesOutOfItsCorner();
     const Seen moved = Now();
     ASSERT_TRUE(RunUntil([this] { return Board().BlinkTimer->Enabled() && Board().BlinkCount >= 2; }));
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -222,8 +227,7 @@ TEST_F(Keyboard, UndoDuringTheComputersBlink) {
 TEST_F(Keyboard, UndoBetweenPersonsTakesOneMove) {
     Key(Qt::Key_N, Qt::ControlModifier);
     const Seen start = Now();
-    PressByKeys({0, 0});
-    PressByKeys({1, 1});
+    RedClonesOutOfItsCorner();
     const Seen first = Now();
     PressByKeys({0, 4});
     PressByKeys({0, 3});
@@ -258,8 +262,7 @@ TEST_F(Keyboard, NoUndoInSetupOrBetweenComputers) {
 TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
     SetTimeScale(0.2);
     Key(Qt::Key_N, Qt::ControlModifier);
-    PressByKeys({0, 0});
-    PressByKeys({1, 1});
+    RedClonesOutOfItsCorner();
     const Seen before = Now();
     TPosition position(5);
     for (int c = 0; c < 9; ++c)
