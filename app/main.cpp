@@ -1,9 +1,11 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "Program.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
     platform::TApplication application(argc, argv);
     platform::TApplication::SetTitle(QStringLiteral("Zolvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zolvex"));

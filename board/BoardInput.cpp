@@ -27,10 +27,17 @@ void TDoska::EditCell(TCell& cell, TMouseButton button) {
 }
 
 void TDoska::BoardMouseDown(TMouseButton button, int x, int y) {
-    if (window_.ComputerToMove()) return;
     int col = 0;
     int idx = 0;
-    if (!CellAt(x, y, col, idx)) return;
+    if (CellAt(x, y, col, idx)) CellPress(col, idx, button);
+}
+
+bool TDoska::TakesPresses() const { return !window_.ComputerToMove(); }
+
+// A press ends a hint on show before it acts.
+void TDoska::CellPress(int col, int idx, TMouseButton button) {
+    if (!TakesPresses()) return;
+    CancelHint();
     if (window_.SetupMode)
         EditCell(Cells[col][idx], button);
     else if (button == TMouseButton::Left)

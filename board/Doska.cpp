@@ -13,6 +13,8 @@ void TDoska::Construct(int size, int originX, int originY) {
     Size = size;
     BlinkTimer = window_.CreateTimer(100, [this] { BlinkTick(); });
     BlinkTimer->SetEnabled(false);
+    HintTimer = window_.CreateTimer(100, [this] { HintTick(); });
+    HintTimer->SetEnabled(false);
     window_.LiveDraw = false;
     CellWidth = window_.CellPictureWidth();
     CellHeight = window_.CellPictureHeight();
@@ -55,6 +57,7 @@ void TDoska::FreeCells() {
     Cells.clear();
     Layout.clear();
     BlinkTimer.reset();
+    HintTimer.reset();
 }
 
 void TDoska::DrawCell(const TCell& cell, TCellState state) {
@@ -96,7 +99,10 @@ void TDoska::RestoreLayout() {
     ForEachCell([this](TCell& cell, int c, int i) { SetCellState(cell, Layout[c][i]); });
 }
 
+// Every entry into setup mode comes here, so a game's history and hint end with it.
 void TDoska::ResetToLayout() {
+    CancelHint();
+    History.Clear();
     Selected = false;
     window_.LiveDraw = false;
     ForEachCell([this](TCell& cell, int, int) { SetCellLit(cell, false); });

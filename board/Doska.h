@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CellState.h"
+#include "Engine.h"
 #include "GameWindow.h"
 #include "Geometry.h"
+#include "History.h"
 #include "Timer.h"
 
 #include <memory>
@@ -53,6 +55,11 @@ public:
     int CellHeight = 0;
     std::unique_ptr<TTimer> BlinkTimer;
     std::vector<std::vector<TCellState>> Layout;
+    TGameHistory History;  // the game's real moves; empty in setup mode
+    TCellAddr HintFrom;
+    TCellAddr HintTo;
+    int HintBlinks = 0;
+    std::unique_ptr<TTimer> HintTimer;
 
     const TGeometry& Geometry() const { return *geometry_; }
     TCell& Cell(TCellAddr a) { return Cells[a.Col][a.Idx]; }
@@ -78,20 +85,38 @@ public:
     void NextTurn();
     void GameOver();
 
-    // Mouse input
+    // Mouse and keyboard input
     bool CellAt(int x, int y, int& col, int& idx) const;
     void EditCell(TCell& cell, TMouseButton button);
     void BoardMouseDown(TMouseButton button, int x, int y);
+    // False while a computer side is to move: presses and keys on the board do nothing then.
+    bool TakesPresses() const;
+    void CellPress(int col, int idx, TMouseButton button);
+
+    // Taking moves back and making them again
+    TGamePosition Snapshot() const;
+    void Restore(const TGamePosition& position);
+    bool Undo();
+    bool Redo();
+
+    // The hint: the move of the strongest computer player, shown and taken away again
+    void ShowHint();
+    void HintTick();
+    void CancelHint();
+    bool HintShowing() const { return HintTimer && HintTimer->Enabled(); }
 
     // Computer players
     int BestTarget(int& col, int& idx, TCellState side);
     int BestPiece(int& col, int& idx, TCellState side);
     int Search(TCellState side, int depth);
+    TChoice Choose(TCellState side, int depth);
     void GreedyTurn(TCellState side);
     void SearchTurn(TCellState side, int depth);
     void BlinkTick();
 
 private:
+    using TRevisit = std::optional<TGamePosition> (TGameHistory::*)(TGamePosition, const TStopAt&);
+    bool Revisit(TRevisit step);
     void DrawCell(const TCell& cell, TCellState state);
     template <typename Visit> void ForEachCell(Visit visit);
 

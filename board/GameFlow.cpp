@@ -7,6 +7,7 @@ void TDoska::CellClick(int col, int idx) {
         MarkReach(SelCol, SelIdx, rmOff);
         Selected = false;
         if (isTarget) {
+            History.Record(Snapshot());
             DoMove(col, idx, SelCol, SelIdx, window_.Turn, true);
             NextTurn();
         }

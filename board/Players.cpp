@@ -31,11 +31,15 @@ int TDoska::BestPiece(int& col, int& idx, TCellState side) {
 // itself, its counts and its highlights are never touched. A side without a
 // legal move is worth 0 and leaves the chosen move as it was.
 int TDoska::Search(TCellState side, int depth) {
-    const TChoice choice = SearchChoice(PositionOf(*this), side, depth, LaterTieWins);
+    const TChoice choice = Choose(side, depth);
     if (!choice.Found) return 0;
     AiFromCol = choice.From.Col;
     AiFromIdx = choice.From.Idx;
     AiToCol = choice.To.Col;
     AiToIdx = choice.To.Idx;
     return choice.Value;
+}
+
+TChoice TDoska::Choose(TCellState side, int depth) {
+    return SearchChoice(PositionOf(*this), side, depth, LaterTieWins);
 }

@@ -23,7 +23,11 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && OnClick) Guarded(OnClick);
+    if (click) Click();
+}
+
+void TImage::Click() {
+    if (isVisible() && isEnabled() && OnClick) Guarded(OnClick);
 }
 
 TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {}

@@ -19,6 +19,8 @@ public:
     explicit TImage(QWidget* parent);
     void SetPicture(const TBitmap& picture);
     std::function<void()> OnClick;
+    // What a click does, for a control that could take one: shown and enabled.
+    void Click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,6 +64,7 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     QString ItemText(int index) const;
+    int ItemCount() const { return static_cast<int>(group_.buttons().size()); }
     std::function<void()> OnClick;
 
 protected:

@@ -51,10 +51,14 @@ void UseDefaultDataDirectories() { dataDirectories.reset(); }
 
 void TMediaPlayer::SetOpenObserver(std::function<void(const QString&)> observer) { openObserver = std::move(observer); }
 
+QStringList DataSearchPath() {
+    QStringList places = QStringList{QDir::currentPath()} + dataDirectories.value_or(DefaultDataDirectories());
+    places.removeAll(QString());
+    return places;
+}
+
 QString FindDataFile(const QString& name) {
-    const QStringList places = QStringList{QDir::currentPath()} + dataDirectories.value_or(DefaultDataDirectories());
-    for (const QString& place : places) {
-        if (place.isEmpty()) continue;
+    for (const QString& place : DataSearchPath()) {
         const QFileInfo file(QDir(place), name);
         if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
     }

@@ -25,6 +25,8 @@ public:
 // Where a file named by its bare name is found: the current directory
 // first, then the program's own data directories.
 QString FindDataFile(const QString& name);
+// The directories FindDataFile searches, in its order.
+QStringList DataSearchPath();
 // Tests point the search at directories of their own, and back.
 void SetDataDirectories(const QStringList& directories);
 void UseDefaultDataDirectories();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CursorSteps.h"
 #include "Doska.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ int LitCount(const TDoska& doska);
 // The first ball of side in scan order that can move, with the first empty
 // cell of its reach.
 std::optional<std::pair<TCellAddr, TCellAddr>> FirstLegalMove(const TDoska& doska, TCellState side);
+
+// A shortest run of arrow keys taking the cell cursor from one cell to another.
+std::vector<TArrow> ArrowPath(const TGeometry& geometry, TCellAddr from, TCellAddr to);
 
 // A test-name-safe form of a case's description, for parameterised tests.
 std::string CaseName(const std::string& description);

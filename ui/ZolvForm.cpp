@@ -46,6 +46,7 @@ TImage* TZolvForm::Picture(QWidget* parent, const QString& resource, const QStri
     bitmap.LoadFromResourceName(resource);
     image->SetPicture(bitmap);
     image->setToolTip(hint);
+    image->setAccessibleName(hint);
     return image;
 }
 
@@ -90,16 +91,19 @@ void TZolvForm::CreateControls() {
 
     DoskaSize = new TRadioGroup(this, QStringLiteral(" Размер доски "), {"4", "5", "6"}, 3);
     DoskaSize->SetItemIndex(1);
+    DoskaSize->setAccessibleName(DoskaSize->title().trimmed());  // it has no hint
     Place(DoskaSize, 453, 419, 141, 41, akBottom);
     DoskaSize->OnClick = [this] { DoskaSizeClick(); };
 
     BlueIE = new TRadioGroup(this, QString(), kPlayerKinds, 1);
     BlueIE->SetItemIndex(0);
     BlueIE->setToolTip(QStringLiteral("Кто играет Синим?"));
+    BlueIE->setAccessibleName(BlueIE->toolTip());
     Place(BlueIE, 80, 8, 65, 73);
     RedIE = new TRadioGroup(this, QString(), kPlayerKinds, 1);
     RedIE->SetItemIndex(0);
     RedIE->setToolTip(QStringLiteral("Кто играет Красным?"));
+    RedIE->setAccessibleName(RedIE->toolTip());
     Place(RedIE, 536, 8, 65, 73, akTop | akRight);
 
     Panel2 = new TPanel(this, Qt::white);
@@ -153,6 +157,7 @@ void TZolvForm::ShowMode() {
     if (!SetupMode) return;
     setWindowTitle(QStringLiteral("Zolvex: Настройка игры"));
     SetCursorNumber(Screen::crDefault);
+    view_.Cursor().Hide();  // setup follows a game, and the cursor ends with it
     DoskaSize->setEnabled(true);
     BlueIE->setEnabled(true);
     RedIE->setEnabled(true);

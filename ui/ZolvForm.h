@@ -5,6 +5,7 @@
 #include "Doska.h"
 #include "Form.h"
 #include "GameWindow.h"
+#include "KeyboardControl.h"
 #include "MediaPlayer.h"
 
 #include <set>
@@ -59,6 +60,7 @@ public:
 
     void ShowSoundState();
     int CurrentCursor() const { return cursor_; }
+    TBoardView& View() { return view_; }
 
     // Event handlers
     void FormCreate();
@@ -99,6 +101,7 @@ private:
     void SetCursorNumber(int number);
 
     TBoardView view_;
+    TKeyboardControl keyboard_{*this};
     int cursor_ = 0;
     std::set<std::string> reportedSounds_;
 };

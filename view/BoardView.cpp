@@ -2,13 +2,15 @@
 
 #include "Doska.h"
 
-TBoardView::TBoardView(platform::TForm& window, TCellPictures& pictures) : window_(window), pictures_(pictures) {
+TBoardView::TBoardView(platform::TForm& window, TCellPictures& pictures)
+    : window_(window), pictures_(pictures), cursor_(window) {
     pictures_.Black.Transparent = true;  // drawn transparent at all times
 }
 
 void TBoardView::Attach(TDoska& doska, std::function<void()> onMouseMove) {
     window_.OnPaint = [this, &doska] { PaintBoard(doska); };
-    window_.OnMouseDown = [&doska](Qt::MouseButton button, int x, int y) {
+    window_.OnMouseDown = [this, &doska](Qt::MouseButton button, int x, int y) {
+        cursor_.Hide();
         const TMouseButton b = button == Qt::LeftButton    ? TMouseButton::Left
                                : button == Qt::RightButton ? TMouseButton::Right
                                                            : TMouseButton::Middle;
@@ -53,6 +55,7 @@ void TBoardView::DrawCell(int x, int y, TCellState state, bool lit) {
 void TBoardView::Rebuild(TDoska& doska, int size) {
     const int oldWidth = doska.BoardWidth;
     const int oldHeight = doska.BoardHeight;
+    cursor_.Hide();  // its cell may be gone
     window_.Canvas().Lock();
     doska.FreeCells();
     doska.Construct(size, doska.OriginX, doska.OriginY);

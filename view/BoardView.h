@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "CellCursor.h"
 #include "CellState.h"
 #include "Form.h"
 
@@ -11,8 +12,9 @@ struct TCellPictures {
     platform::TBitmap Empty, EmptyH, Blue, BlueH, Red, RedH, Black;
 };
 
-// Draws the board onto the main window's canvas and turns the window's
-// mouse events into board actions.
+// Draws the board onto the main window's canvas, turns the window's mouse
+// events into board actions and holds the keyboard's cell cursor, which a
+// press on the board hides.
 class TBoardView {
 public:
     TBoardView(platform::TForm& window, TCellPictures& pictures);
@@ -26,10 +28,12 @@ public:
     // Builds the board again at a new size and resizes the window by the
     // board's change.
     void Rebuild(TDoska& doska, int size);
+    TCellCursor& Cursor() { return cursor_; }
 
 private:
     void SetOpaqueTransparency(bool on);
 
     platform::TForm& window_;
     TCellPictures& pictures_;
+    TCellCursor cursor_;
 };

@@ -138,6 +138,18 @@ for s in 1 2; do
     done
 done
 
+# --- keyboard cell cursor: a frame with alpha over a cell -------------------
+# Fully transparent pixels carry the key colour, so the picture's own
+# transparency stays the alpha channel alone; the corners must be clear.
+for s in 1 2; do
+    out=$OUT/CURSOR_FRAME$(suffix $s).png
+    svg2png cursor_frame.svg $s "$TMP/k.png"
+    convert "$TMP/k.png" -background "$KEY" -alpha background "${PNGOPT[@]}" \
+        -define png:color-type=6 "PNG32:$out"
+    a=$(convert "$out" -format '%[fx:int(255*p{0,0}.a)]' info:)
+    [ "$a" = 0 ] || { echo "$out: corner pixel not transparent ($a)" >&2; exit 1; }
+done
+
 # --- program icon, with alpha ----------------------------------------------
 for n in 16 32 48 64 128 256; do
     rsvg-convert -w $n -h $n "$ART/icon.svg" -o "$TMP/i.png"

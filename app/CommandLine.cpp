@@ -1,0 +1,65 @@
+#include "CommandLine.h"
+
+#include "KeyTable.h"
+#include "MediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+QString Help() {
+    QString help = QStringLiteral(
+        "Usage: zolvex [--help | --version]\n"
+        "\n"
+        "Zolvex, a board game for red and blue on a hexagonal board; each side is\n"
+        "played by a person or by one of three computer players. Games are set up\n"
+        "and played in the main window.\n"
+        "\n"
+        "  -h, --help   print this help and exit\n"
+        "  --version    print the version and exit\n"
+        "\n"
+        "Keys in the main window:\n");
+    help += KeyHelp();
+    help += QStringLiteral("  %1 %2\n")
+                .arg(QStringLiteral("Tab"), -24)
+                .arg(QStringLiteral("between the board and the radio groups; Esc back"));
+    help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
+    for (const QString& place : platform::DataSearchPath()) help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
+    return help;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--help" || word == "-h") {
+            help = true;
+        } else if (word == "--version") {
+            version = true;
+        } else {
+            const char* what = word.starts_with('-') ? "unknown option" : "unexpected argument";
+            std::fprintf(stderr, "zolvex: %s '%s' (see zolvex --help)\n", what, word.c_str());
+            return 2;
+        }
+    }
+    if (help) {
+        const QCoreApplication application(argc, argv);  // for the program's own directory
+        Print(stdout, Help());
+        return 0;
+    }
+    if (version) {
+        std::puts("zolvex " ZOLVEX_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}

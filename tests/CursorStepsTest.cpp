@@ -1,0 +1,84 @@
+#include "CursorSteps.h"
+#include "FakeWindow.h"
+#include "TestBoards.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+struct StepCase {
+    const char* name;
+    TCellAddr from;
+    TArrow arrow;
+    TCellAddr to;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+// Size 5: columns of 5, 6, 7, 8, 9, 8, 7, 6, 5 cells; the middle one is 4.
+const StepCase kSize5Steps[] = {
+    {"up in the middle column", {4, 4}, TArrow::Up, {4, 3}},
+    {"down in the middle column", {4, 4}, TArrow::Down, {4, 5}},
+    {"up at the top stays", {4, 0}, TArrow::Up, {4, 0}},
+    {"down at the bottom stays", {4, 8}, TArrow::Down, {4, 8}},
+    {"down at the bottom of a short column stays", {0, 4}, TArrow::Down, {0, 4}},
+    {"left off the board stays", {0, 2}, TArrow::Left, {0, 2}},
+    {"right off the board stays", {8, 2}, TArrow::Right, {8, 2}},
+    {"right from the middle: the upper of two ties", {4, 4}, TArrow::Right, {5, 3}},
+    {"left from the middle: the upper of two ties", {4, 4}, TArrow::Left, {3, 3}},
+    {"towards the middle: the upper of two ties", {3, 0}, TArrow::Right, {4, 0}},
+    {"outwards from a column's last cell: the upper one", {5, 7}, TArrow::Right, {6, 6}},
+    {"top of the middle: only the lower neighbour is there", {4, 0}, TArrow::Left, {3, 0}},
+    {"bottom of the middle: only the upper neighbour is there", {4, 8}, TArrow::Right, {5, 7}},
+    {"bottom of a column into the edge column: the upper one", {1, 5}, TArrow::Left, {0, 4}},
+    {"top of a column into the edge column", {1, 0}, TArrow::Left, {0, 0}},
+    {"edge column inwards: the upper of two ties", {0, 4}, TArrow::Right, {1, 4}},
+};
+
+class CursorStepTable : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(CursorStepTable, MovesAsTheArrowSays) {
+    const StepCase& c = GetParam();
+    EXPECT_EQ(CursorStep(TGeometry::For(5), c.from, c.arrow), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Size5, CursorStepTable, ::testing::ValuesIn(kSize5Steps),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+// From the middle cell the four arrows reach every cell, never leave the
+// board, and a sideways step always lands on a neighbouring cell.
+TEST(CursorSteps, EveryCellIsReachableOnEverySize) {
+    for (int size : {4, 5, 6}) {
+        const TGeometry& g = TGeometry::For(size);
+        std::set<int> seen{g.Flat(g.Middle(), g.Middle())};
+        std::vector<TCellAddr> open{{g.Middle(), g.Middle()}};
+        while (!open.empty()) {
+            const TCellAddr at = open.back();
+            open.pop_back();
+            for (TArrow arrow : {TArrow::Up, TArrow::Down, TArrow::Left, TArrow::Right}) {
+                const TCellAddr next = CursorStep(g, at, arrow);
+                ASSERT_TRUE(g.Contains(next.Col, next.Idx)) << "size " << size;
+                if (next.Col != at.Col) {
+                    EXPECT_EQ(g.Distance(at, next), 1) << "size " << size;
+                }
+                if (seen.insert(g.Flat(next.Col, next.Idx)).second) open.push_back(next);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), g.CellCount()) << "size " << size;
+    }
+}
+
+TEST(CursorStart, MiddleCellOrTheSelectedBall) {
+    TFakeWindow window(6);
+    TDoska& d = *window.Doska;
+    EXPECT_EQ(CursorStart(d), (TCellAddr{5, 5}));
+    ASSERT_TRUE(window.StartGame());
+    d.CellClick(0, 0);  // a red corner ball
+    ASSERT_TRUE(d.Selected);
+    EXPECT_EQ(CursorStart(d), (TCellAddr{0, 0}));
+}
+
+}  // namespace

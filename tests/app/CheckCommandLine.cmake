@@ -1,0 +1,44 @@
+# Runs ZOLVEX with each option and checks status and output. No display is
+# reachable and the platform plugin named does not exist, so a run that
+# needed a window system would fail.
+function(run_zolvex)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=none ${ZOLVEX} ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(status ${status} PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(fail what)
+  message(FATAL_ERROR "${what}\nstatus: ${status}\nstdout: ${out}\nstderr: ${err}")
+endfunction()
+
+run_zolvex(--version)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "zolvex ${VERSION}\n" OR NOT err STREQUAL "")
+  fail("--version prints the version")
+endif()
+
+foreach(option --help -h)
+  run_zolvex(${option})
+  if(NOT status EQUAL 0)
+    fail("${option} exits cleanly")
+  endif()
+  foreach(needle "Usage: zolvex" "Up, Down, Left, Right" "Space, Return, Enter" "Del, Backspace" "Esc" "Ctrl+N"
+                 "Ctrl+Z" "Ctrl+Shift+Z, Ctrl+Y" "4, 5, 6" "F1" "Shift+F1" "Ctrl+Q" "share/zolvex")
+    string(FIND "${out}" "${needle}" at)
+    if(at EQUAL -1)
+      fail("${option} mentions ${needle}")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(bad --bogus -x stray)
+  run_zolvex(${bad})
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  string(FIND "${err}" "'${bad}'" named)
+  if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT count EQUAL 1 OR named EQUAL -1)
+    fail("${bad} is refused in one line naming it")
+  endif()
+endforeach()

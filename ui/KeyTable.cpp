@@ -1,0 +1,62 @@
+#include "KeyTable.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+namespace {
+constexpr auto kCtrl = Qt::ControlModifier;
+constexpr auto kShift = Qt::ShiftModifier;
+
+bool IsLetterOrDigit(Qt::Key key) {
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
+const TKeyBinding* Find(QKeyCombination pressed) {
+    for (const TKeyBinding& binding : KeyBindings())
+        for (QKeyCombination key : binding.Keys)
+            if (key == pressed) return &binding;
+    return nullptr;
+}
+}  // namespace
+
+const std::vector<TKeyBinding>& KeyBindings() {
+    static const std::vector<TKeyBinding> bindings = {
+        {{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, TKeyCommand::MoveCursor,
+         "show the cell cursor, then move it"},
+        {{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, TKeyCommand::PressCell,
+         "press the cursor's cell as the left button does"},
+        {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell,
+         "setup: edit it as the right button does"},
+        {{Qt::Key_Escape}, TKeyCommand::Escape,
+         "drop the selection, else hide the cursor"},
+        {{kCtrl | Qt::Key_N}, TKeyCommand::StartOrStop, "start; in a game, ask to stop it"},
+        {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn"},
+        {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y}, TKeyCommand::Redo, "make the moves taken back again"},
+        {{Qt::Key_H}, TKeyCommand::Hint, "hint: the move of the strongest computer player"},
+        {{Qt::Key_4, Qt::Key_5, Qt::Key_6}, TKeyCommand::BoardSize, "setup: the board size"},
+        {{Qt::Key_R}, TKeyCommand::RedFirst, "setup: red moves first"},
+        {{Qt::Key_B}, TKeyCommand::BlueFirst, "setup: blue moves first"},
+        {{Qt::Key_M}, TKeyCommand::Sound, "sound on or off"},
+        {{Qt::Key_F1}, TKeyCommand::Rules, "the rules"},
+        {{kShift | Qt::Key_F1}, TKeyCommand::About, "about the program"},
+        {{kCtrl | Qt::Key_Q}, TKeyCommand::Exit, "exit (asks first)"},
+    };
+    return bindings;
+}
+
+const TKeyBinding* FindKeyBinding(QKeyCombination pressed) {
+    if (const TKeyBinding* binding = Find(pressed)) return binding;
+    if (pressed.keyboardModifiers() == Qt::ShiftModifier && IsLetterOrDigit(pressed.key()))
+        return Find(QKeyCombination(pressed.key()));
+    return nullptr;
+}
+
+QString KeyHelp() {
+    QString help;
+    for (const TKeyBinding& binding : KeyBindings()) {
+        QStringList keys;
+        for (QKeyCombination key : binding.Keys) keys << QKeySequence(key).toString(QKeySequence::PortableText);
+        help += QStringLiteral("  %1 %2\n").arg(keys.join(QStringLiteral(", ")), -24).arg(QString::fromUtf8(binding.Action));
+    }
+    return help;
+}
