@@ -13,6 +13,7 @@ using namespace platform;
 using namespace std::chrono;
 
 extern TSoundServer* soundServer;
+extern TFeeder* feeder;
 
 namespace {
 
@@ -47,9 +48,8 @@ double Ms(TClock::duration d) { return duration<double, std::milli>(d).count(); 
 
 TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
     PressCell(1, 1);  // a blue ball next to red's corner
-    const auto feeder = soundServer->Feed();
     const auto recorder = soundServer->Record();
-    Wait(1500);  // both streams connect and run
+    Wait(1500);  // the recorder connects
     const TClock::time_point toneAt = feeder->PlayTone(Tone(880, 0.1));
     Wait(500);
 
@@ -161,7 +161,6 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
         QTimer::singleShot(2500, &dialog, [&dialog] { dialog.SetModalResult(mrOk); });
         return true;
     };
-    const auto feeder = soundServer->Feed();
     const auto recorder = soundServer->Record();
     Wait(1500);
     Click(Form().Start);
