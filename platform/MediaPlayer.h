@@ -12,7 +12,6 @@
 
 class QMediaPlayer;
 class QAudioOutput;
-class QVideoWidget;
 
 namespace platform {
 
@@ -30,6 +29,8 @@ QStringList DataSearchPath();
 // Tests point the search at directories of their own, and back.
 void SetDataDirectories(const QStringList& directories);
 void UseDefaultDataDirectories();
+
+class TVideoSurface;
 
 // A media player for wave audio or, once it has a display, for video. It
 // holds at most one open file; opening another closes the last and cuts it
@@ -63,7 +64,8 @@ private:
     std::shared_ptr<const std::vector<std::int16_t>> wave_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
-    QVideoWidget* video_ = nullptr;
+    QWidget* display_ = nullptr;
+    std::unique_ptr<TVideoSurface> video_;
     bool open_ = false;
 };
 

@@ -120,12 +120,18 @@ TFootprint Footprint() {
 // Size 4, one empty cell: red's move into it fills the board and wins.
 const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
 
+// The first video of a run maps the decoders' libraries and opens the
+// video's sound connection, which stay for the run; after that every
+// showing gives back what it took.
 TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
     SetTimeScale(0.3);  // the video dialog closes by its timer after 3.9 s
     ChooseItem(Form().DoskaSize, 0);
     ChooseItem(Form().BlueIE, 1);
     Hold = [this](TForm& form) { return &form == &program->VideoDlg; };
-    for (int game = 0; game < 2; ++game) {
+    struct TLimit {
+        long Kb, Threads;
+    };
+    for (const TLimit limit : {TLimit{20 * 1024, 5}, TLimit{10 * 1024, 2}, TLimit{10 * 1024, 2}}) {
         PutColumns(Board(), kRedWinsByOneMove);
         Click(Form().RedFlagH->isVisible() ? Form().RedFlagH : Form().RedFlag);
         Click(Form().Start);
@@ -136,14 +142,14 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
         ASSERT_TRUE(Form().SetupMode);
         Wait(1000);
         const TFootprint after = Footprint();
-        std::cout << "victory video " << game + 1 << ": resident " << before.ResidentKb / 1024 << " MB before, "
-                  << after.ResidentKb / 1024 << " MB after; threads " << before.Threads << " before, " << after.Threads
-                  << " after\n";
-        EXPECT_LE(after.ResidentKb - before.ResidentKb, 10 * 1024);
-        EXPECT_LE(after.Threads - before.Threads, 2);
+        std::cout << "victory video: resident " << before.ResidentKb / 1024 << " MB before, " << after.ResidentKb / 1024
+                  << " MB after; threads " << before.Threads << " before, " << after.Threads << " after\n";
+        EXPECT_LE(after.ResidentKb - before.ResidentKb, limit.Kb);
+        EXPECT_LE(after.Threads - before.Threads, limit.Threads);
     }
-    EXPECT_EQ(ModalTitles, (std::vector<QString>{QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа"),
-                                                 QStringLiteral("Вы победили искусственный интеллект"), QStringLiteral("Победа")}));
+    const QString video = QStringLiteral("Вы победили искусственный интеллект");
+    EXPECT_EQ(ModalTitles, (std::vector<QString>{video, QStringLiteral("Победа"), video, QStringLiteral("Победа"), video,
+                                                 QStringLiteral("Победа")}));
 }
 
 }  // namespace
