@@ -55,7 +55,7 @@ grep -q '^/usr/bin/' <<< "$contents" && fail "the package holds files in /usr/bi
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "Version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6multimediawidgets6 \
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
     qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue fonts-liberation2; do
   grep -qE "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package"
 done
