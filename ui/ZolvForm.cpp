@@ -2,12 +2,12 @@
 
 #include "AboutDlg.h"
 #include "Application.h"
+#include "BoardTimer.h"
 #include "MessageBox.h"
 #include "ResultDialogs.h"
 #include "RulesDlg.h"
 #include "Screen.h"
 #include "Sleep.h"
-#include "TimerComponent.h"
 #include "VideoDlg.h"
 
 #include <QTimer>
@@ -140,7 +140,7 @@ void TZolvForm::FormCreate() {
     SoundPlay.FileName = QStringLiteral("Start.wav");
 
     Doska = std::make_unique<TDoska>(*this, 5, 85, 20);
-    view_.Attach(*Doska, [this] { RefreshCursor(); });
+    view_.Attach(Doska, [this] { RefreshCursor(); });
     SetupMode = true;
     ShowMode();
     SoundEnabled = true;
@@ -245,9 +245,6 @@ bool TZolvForm::FormCloseQuery() {
 // its way out.
 void TZolvForm::FormClose() {
     if (TimerHod) TimerHod->SetEnabled(false);
-    OnPaint = nullptr;
-    OnMouseDown = nullptr;
-    OnMouseMove = nullptr;
     if (Doska) {
         Doska->FreeCells();
         Doska.reset();
@@ -313,5 +310,5 @@ void TZolvForm::ShowResult(TGameResult result) {
 }
 
 std::unique_ptr<TTimer> TZolvForm::CreateTimer(int intervalMs, std::function<void()> onTick) {
-    return std::make_unique<TTimerComponent>(intervalMs, [handler = std::move(onTick)] { Guarded(handler); });
+    return std::make_unique<TBoardTimer>(intervalMs, std::move(onTick));
 }
