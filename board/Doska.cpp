@@ -16,8 +16,9 @@ void TDoska::Construct(int size, int originX, int originY) {
     HintTimer = window_.CreateTimer(100, [this] { HintTick(); });
     HintTimer->SetEnabled(false);
     window_.LiveDraw = false;
-    CellWidth = window_.CellPictureWidth();
-    CellHeight = window_.CellPictureHeight();
+    const TCellPixels& pixels = window_.CellPixels();
+    CellWidth = pixels.Width;
+    CellHeight = pixels.Height;
     OriginX = originX;
     OriginY = originY;
 
@@ -29,9 +30,9 @@ void TDoska::Construct(int size, int originX, int originY) {
         Layout[c].assign(geometry_->ColumnLength(c), csEmpty);
         for (int i = 0; i < geometry_->ColumnLength(c); ++i) {
             TCell& cell = Cells[c][i];
-            // Columns overlap by 18 px; each starts half a cell below its
-            // neighbour nearer the middle.
-            cell.X = OriginX + c * (CellWidth - 18);
+            // Columns overlap; each starts half a cell below its neighbour
+            // nearer the middle.
+            cell.X = OriginX + c * (CellWidth - pixels.Overlap);
             cell.Y = OriginY + std::abs(c - m) * CellHeight / 2 + i * CellHeight;
             SetCellState(cell, csEmpty);
             SetCellLit(cell, false);
@@ -48,7 +49,7 @@ void TDoska::Construct(int size, int originX, int originY) {
     Layout[last][0] = csRed;
     Layout[last][Size - 1] = csBlue;
 
-    BoardWidth = geometry_->Columns() * (CellWidth - 18) + 18;
+    BoardWidth = geometry_->Columns() * (CellWidth - pixels.Overlap) + pixels.Overlap;
     BoardHeight = geometry_->Columns() * CellHeight;
     window_.LiveDraw = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellPixels.h"
 #include "CellState.h"
 #include "Timer.h"
 
@@ -48,8 +49,7 @@ public:
     // A blocking wait: what was drawn stays on screen, no input or timer runs.
     virtual void Pause(int milliseconds) = 0;
 
-    virtual int CellPictureWidth() const = 0;
-    virtual int CellPictureHeight() const = 0;
+    virtual const TCellPixels& CellPixels() const = 0;
     // Draws one cell's picture at once, transparent by its key colour.
     virtual void DrawCell(int x, int y, TCellState state, bool lit) = 0;
     virtual bool CanvasLocked() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellGeometry.h"
 #include "Doska.h"
 #include "GameWindow.h"
 
@@ -58,8 +59,7 @@ public:
     void PlaySound(const std::string& name) override;
     void StopSound() override { Events.push_back("stop sound"); }
     void Pause(int ms) override { Events.push_back("pause " + std::to_string(ms)); }
-    int CellPictureWidth() const override { return 73; }
-    int CellPictureHeight() const override { return 48; }
+    const TCellPixels& CellPixels() const override { return kCellPixels; }
     void DrawCell(int x, int y, TCellState state, bool lit) override { Draws.push_back({x, y, state, lit}); }
     bool CanvasLocked() const override { return Locked; }
     void ShowRedCount(int count) override { RedLabel = count; }

@@ -42,6 +42,8 @@ void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells) {
     for (const TPlaced& p : cells) doska.SetCellState(doska.Cells[p.Col][p.Idx], p.State);
 }
 
+TPixel MiddleOf(const TCell& cell) { return CellMiddle(cell.X, cell.Y); }
+
 int CountOf(const TDoska& doska, TCellState state) {
     int n = 0;
     for (const auto& column : doska.Cells)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "CellGeometry.h"
 #include "Controls.h"
 #include "Doska.h"
 #include "Form.h"
@@ -84,8 +85,7 @@ public:
     void PlaySound(const std::string& name) override;
     void StopSound() override;
     void Pause(int milliseconds) override;
-    int CellPictureWidth() const override { return CellPictures.Empty.Width(); }
-    int CellPictureHeight() const override { return CellPictures.Empty.Height(); }
+    const TCellPixels& CellPixels() const override { return kCellPixels; }
     void DrawCell(int x, int y, TCellState state, bool lit) override;
     bool CanvasLocked() const override;
     void ShowRedCount(int count) override;

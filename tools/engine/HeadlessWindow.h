@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellGeometry.h"
 #include "Doska.h"
 #include "GameWindow.h"
 
@@ -18,8 +19,7 @@ public:
     void PlaySound(const std::string&) override {}
     void StopSound() override {}
     void Pause(int) override {}
-    int CellPictureWidth() const override { return 73; }
-    int CellPictureHeight() const override { return 48; }
+    const TCellPixels& CellPixels() const override { return kCellPixels; }
     void DrawCell(int, int, TCellState, bool) override {}
     bool CanvasLocked() const override { return false; }
     void ShowRedCount(int) override {}
