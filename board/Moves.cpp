@@ -1,4 +1,5 @@
 #include "Doska.h"
+#include "Rules.h"
 
 bool TDoska::MarkReach(int col, int idx, TReachMode mode) {
     int count = 0;
@@ -24,7 +25,7 @@ int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState si
     const TCellAddr to{toCol, toIdx};
     const TCellAddr from{fromCol, fromIdx};
     const bool clone = to != from && geometry_->Distance(to, from) == 1;
-    int gain = clone ? 15 : 0;
+    int gain = clone ? kCloneGain : 0;
 
     if (apply) {
         if (!clone) SetCellState(Cell(from), csEmpty);
@@ -38,7 +39,7 @@ int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState si
     for (TCellAddr a : geometry_->Ring(toCol, toIdx)) {
         TCell& cell = Cell(a);
         if (cell.State != opponent) continue;
-        gain += 10;
+        gain += kCaptureGain;
         if (apply) {
             SetCellState(cell, side);
             captured = true;
