@@ -251,3 +251,16 @@ TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieB
     });
     return choice;
 }
+
+TChoice ChooseMove(const TPosition& p, TCellState side, TPlayerKind kind, const TTieBreak& laterWins) {
+    if (!IsComputerKind(kind)) return {};
+    if (kind != TPlayerKind::Greedy) return SearchChoice(p, side, SearchDepth(kind), laterWins);
+    TChoice choice;
+    const TBoardMasks& m = *p.Masks;
+    for (int s : p.Balls[side]) choice.Found = choice.Found || (m.Reach[s] & p.Empty).Any();
+    if (!choice.Found) return choice;
+    GreedyPiece(p, choice.From, side, laterWins);
+    choice.To = choice.From;
+    choice.Value = GreedyTarget(p, choice.To, side, laterWins);
+    return choice;
+}

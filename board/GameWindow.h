@@ -2,6 +2,7 @@
 
 #include "CellPixels.h"
 #include "CellState.h"
+#include "PlayerKind.h"
 #include "Timer.h"
 
 #include <functional>
@@ -32,11 +33,10 @@ public:
     void SetTurn(TCellState side);
     void ArmComputerTurn();
     void TimerHodTimer();
-    bool IsComputer(TCellState side) const { return PlayerKind(side) > 0; }
+    bool IsComputer(TCellState side) const { return IsComputerKind(PlayerKind(side)); }
     bool ComputerToMove() const { return !SetupMode && IsComputer(Turn); }
 
-    // 0 a person, 1 the greedy player, 2 and 3 the look-ahead player.
-    virtual int PlayerKind(TCellState side) const = 0;
+    virtual TPlayerKind PlayerKind(TCellState side) const = 0;
     // Shows the highlighted flag of the side to move.
     virtual void ShowTurnFlags(TCellState side) = 0;
     // Shows setup or game mode; entering setup mode resets the board to its layout.

@@ -52,7 +52,7 @@ public:
     bool StartGame();
     std::vector<std::string> EventsStartingWith(const std::string& prefix) const;
 
-    int PlayerKind(TCellState side) const override { return Kinds[side]; }
+    TPlayerKind PlayerKind(TCellState side) const override { return PlayerKindOf(Kinds[side]); }
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override { Events.push_back("cursor"); }

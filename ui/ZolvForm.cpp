@@ -252,8 +252,8 @@ void TZolvForm::FormClose() {
     SoundPlay.Close();
 }
 
-int TZolvForm::PlayerKind(TCellState side) const {
-    return side == csBlue ? BlueIE->ItemIndex() : RedIE->ItemIndex();
+TPlayerKind TZolvForm::PlayerKind(TCellState side) const {
+    return PlayerKindOf(side == csBlue ? BlueIE->ItemIndex() : RedIE->ItemIndex());
 }
 
 void TZolvForm::SetCursorNumber(int number) {

@@ -78,7 +78,7 @@ public:
     void FormClose();
 
     // TGameWindow
-    int PlayerKind(TCellState side) const override;
+    TPlayerKind PlayerKind(TCellState side) const override;
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override;

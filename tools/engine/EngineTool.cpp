@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "Geometry.h"
 #include "HeadlessWindow.h"
+#include "Tie.h"
 
 #include <cerrno>
 #include <charconv>
@@ -284,30 +285,10 @@ struct TMove {
     int Value = 0;
 };
 
-// The choice of a computer turn of this level, for a side that can move:
-// level 1 takes the ball from BestPiece and its target from a second
-// BestTarget; levels 2 and 3 search with drawing off.
-TMove ComputerMove(THeadlessWindow& window, TCellState side, int level) {
-    TDoska& d = *window.Doska;
-    if (level == 1) {
-        int c = 0;
-        int i = 0;
-        d.BestPiece(c, i, side);
-        const TCellAddr from{c, i};
-        const int gain = d.BestTarget(c, i, side);
-        return {from, {c, i}, gain};
-    }
-    window.LiveDraw = false;
-    const int value = d.Search(side, level - 1);
-    window.LiveDraw = true;
-    return {{d.AiFromCol, d.AiFromIdx}, {d.AiToCol, d.AiToIdx}, value};
-}
-
-TPosition PositionOf(const TDoska& d) {
-    TPosition p(d.Size);
-    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) p.Put({c, i}, d.Cells[c][i].State);
-    return p;
+// The choice of a computer turn of this level, for a side that can move.
+TMove ComputerMove(const TDoska& d, TCellState side, int level) {
+    const TChoice choice = ChooseMove(PositionOf(d), side, PlayerKindOf(level), LaterTieWins);
+    return {choice.From, choice.To, choice.Value};
 }
 
 TCellState StateOf(char ch) {
@@ -328,14 +309,14 @@ std::string Analyse(const TPositionText& position, TCellState side, int level, b
             d.SetCellState(d.Cells[c][i], StateOf(position.Columns[c][i]));
     std::ostringstream out;
     if (entries && level > 1)
-        for (const TEntry& e : SearchEntries(PositionOf(d), side, level - 1))
+        for (const TEntry& e : SearchEntries(PositionOf(d), side, SearchDepth(PlayerKindOf(level))))
             out << "entry " << Cell(e.From) << ' ' << Cell(e.To) << " gain " << e.Gain << " answer " << e.Answer
                 << '\n';
     if (!d.CanMove(side)) {
         out << "move none\n";
         return out.str();
     }
-    const TMove move = ComputerMove(window, side, level);
+    const TMove move = ComputerMove(d, side, level);
     out << "move " << Cell(move.From) << ' ' << Cell(move.To) << " value " << move.Value << '\n';
     return out.str();
 }
@@ -399,7 +380,7 @@ TGameScore PlayGame(int size, const int levels[2]) {
     TGameScore result;
     TCellState side = csRed;
     while (d.CanMove(side)) {
-        const TMove move = ComputerMove(window, side, levels[side]);
+        const TMove move = ComputerMove(d, side, levels[side]);
         d.DoMove(move.To.Col, move.To.Idx, move.From.Col, move.From.Idx, side, true);
         ++result.Moves;
         side = Opponent(side);

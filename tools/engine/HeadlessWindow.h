@@ -12,7 +12,7 @@ public:
     explicit THeadlessWindow(int size);
     ~THeadlessWindow() override;
 
-    int PlayerKind(TCellState) const override { return 0; }
+    TPlayerKind PlayerKind(TCellState) const override { return TPlayerKind::Person; }
     void ShowTurnFlags(TCellState) override {}
     void ShowMode() override {}
     void RefreshCursor() override {}
