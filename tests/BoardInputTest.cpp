@@ -1,4 +1,5 @@
 #include "FakeWindow.h"
+#include "PositionText.h"
 #include "TestBoards.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(EditCell, LeftCyclesRightEmptiesAndKnocksOut) {
     std::string seen;
     for (int k = 0; k < 4; ++k) {
         d.BoardMouseDown(TMouseButton::Left, x, y);
-        seen += "rb.x"[cell.State];
+        seen += CellLetter(cell.State);
     }
     EXPECT_EQ(seen, "brbr");  // empty, blue, red, blue, red
     d.BoardMouseDown(TMouseButton::Right, x, y);

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "Geometry.h"
 #include "HeadlessWindow.h"
+#include "PositionText.h"
 #include "Tie.h"
 
 #include <cerrno>
@@ -164,7 +165,6 @@ constexpr std::size_t kMaxLineLength = 256;
 constexpr std::size_t kMaxColumns = 11;
 
 struct TPositionText {
-    int Size = 0;
     std::vector<std::string> Columns;
 };
 
@@ -209,7 +209,7 @@ public:
                 Fail(Where(lines[c]) + "expected " + std::to_string(length) + " cells for column " + std::to_string(c) +
                      ", found " + std::to_string(columns[c].size()));
         }
-        position = {size, columns};
+        position = {columns};
         return true;
     }
 
@@ -226,7 +226,7 @@ private:
         bool carriageReturn = false;
         do {
             if (ch == '\n') break;
-            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + Shown(ch));
+            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + ShownCharacter(ch));
             if (ch == '\r') {
                 carriageReturn = true;
                 continue;
@@ -247,8 +247,8 @@ private:
         const bool separator =
             lineEnded ? cells == "--" : cells.size() <= 2 && cells.find_first_not_of('-') == std::string::npos;
         if (separator) return;
-        const std::size_t bad = cells.find_first_not_of("rb.x");
-        if (bad != std::string::npos) Fail(Where(line_) + "expected r, b, . or x, found " + Shown(cells[bad]));
+        const std::size_t bad = FirstNonCell(cells);
+        if (bad != std::string::npos) Fail(Where(line_) + NotACellMessage(cells[bad]));
     }
 
     bool Get(char& ch) {
@@ -259,13 +259,6 @@ private:
 
     std::string Where(std::int64_t line) const {
         return "position " + std::to_string(number_) + ", line " + std::to_string(line) + ": ";
-    }
-    static std::string Shown(char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x21 && byte < 0x7f) return Quoted(std::string(1, ch));
-        std::ostringstream code;
-        code << "byte 0x" << std::hex << static_cast<int>(byte);
-        return code.str();
     }
 
     std::istream& in_;
@@ -291,33 +284,21 @@ TMove ComputerMove(const TDoska& d, TCellState side, int level) {
     return {choice.From, choice.To, choice.Value};
 }
 
-TCellState StateOf(char ch) {
-    switch (ch) {
-    case 'r': return csRed;
-    case 'b': return csBlue;
-    case '.': return csEmpty;
-    default: return csBlocked;
-    }
-}
-
 // The lines printed for one position.
-std::string Analyse(const TPositionText& position, TCellState side, int level, bool entries) {
-    THeadlessWindow window(position.Size);
-    TDoska& d = *window.Doska;
-    for (int c = 0; c < static_cast<int>(position.Columns.size()); ++c)
-        for (int i = 0; i < static_cast<int>(position.Columns[c].size()); ++i)
-            d.SetCellState(d.Cells[c][i], StateOf(position.Columns[c][i]));
+std::string Analyse(const TPositionText& text, TCellState side, int level, bool entries) {
+    const TPosition position = PositionOfColumns(text.Columns);
+    const TPlayerKind kind = PlayerKindOf(level);
     std::ostringstream out;
-    if (entries && level > 1)
-        for (const TEntry& e : SearchEntries(PositionOf(d), side, SearchDepth(PlayerKindOf(level))))
+    if (entries && kind != TPlayerKind::Greedy)
+        for (const TEntry& e : SearchEntries(position, side, SearchDepth(kind)))
             out << "entry " << Cell(e.From) << ' ' << Cell(e.To) << " gain " << e.Gain << " answer " << e.Answer
                 << '\n';
-    if (!d.CanMove(side)) {
+    const TChoice choice = ChooseMove(position, side, kind, LaterTieWins);
+    if (!choice.Found) {
         out << "move none\n";
         return out.str();
     }
-    const TMove move = ComputerMove(d, side, level);
-    out << "move " << Cell(move.From) << ' ' << Cell(move.To) << " value " << move.Value << '\n';
+    out << "move " << Cell(choice.From) << ' ' << Cell(choice.To) << " value " << choice.Value << '\n';
     return out.str();
 }
 
