@@ -1,5 +1,7 @@
 #include "Doska.h"
 
+#include "PositionPlay.h"
+
 #include <cstdlib>
 
 TDoska::TDoska(TGameWindow& window, int size, int originX, int originY) : window_(window) {
@@ -41,13 +43,7 @@ void TDoska::Construct(int size, int originX, int originY) {
     RedCount = 0;
     BlueCount = 0;
 
-    const int last = 2 * Size - 2;
-    Layout[0][0] = csRed;
-    Layout[0][Size - 1] = csBlue;
-    Layout[m][0] = csBlue;
-    Layout[m][last] = csRed;
-    Layout[last][0] = csRed;
-    Layout[last][Size - 1] = csBlue;
+    for (const TStartBall& ball : StartingBalls(Size)) Layout[ball.Cell.Col][ball.Cell.Idx] = ball.Side;
 
     BoardWidth = geometry_->Columns() * (CellWidth - pixels.Overlap) + pixels.Overlap;
     BoardHeight = geometry_->Columns() * CellHeight;

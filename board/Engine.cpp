@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "PositionPlay.h"
 #include "Rules.h"
 
 #include <algorithm>
@@ -256,8 +257,7 @@ TChoice ChooseMove(const TPosition& p, TCellState side, TPlayerKind kind, const 
     if (!IsComputerKind(kind)) return {};
     if (kind != TPlayerKind::Greedy) return SearchChoice(p, side, SearchDepth(kind), laterWins);
     TChoice choice;
-    const TBoardMasks& m = *p.Masks;
-    for (int s : p.Balls[side]) choice.Found = choice.Found || (m.Reach[s] & p.Empty).Any();
+    choice.Found = HasMove(p, side);
     if (!choice.Found) return choice;
     GreedyPiece(p, choice.From, side, laterWins);
     choice.To = choice.From;

@@ -1,4 +1,5 @@
 #include "Doska.h"
+#include "PositionPlay.h"
 #include "Rules.h"
 
 bool TDoska::MarkReach(int col, int idx, TReachMode mode) {
@@ -14,12 +15,7 @@ bool TDoska::MarkReach(int col, int idx, TReachMode mode) {
     return true;
 }
 
-bool TDoska::CanMove(TCellState side) {
-    for (int c = 0; c < static_cast<int>(Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(Cells[c].size()); ++i)
-            if (Cells[c][i].State == side && MarkReach(c, i, rmTest)) return true;
-    return false;
-}
+bool TDoska::CanMove(TCellState side) { return HasMove(PositionOf(*this), side); }
 
 int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState side, bool apply) {
     const TCellAddr to{toCol, toIdx};

@@ -2,7 +2,7 @@
 
 #include "Engine.h"
 #include "Geometry.h"
-#include "HeadlessWindow.h"
+#include "PositionPlay.h"
 #include "PositionText.h"
 #include "Tie.h"
 
@@ -272,17 +272,6 @@ private:
 
 std::string Cell(TCellAddr a) { return std::to_string(a.Col) + "," + std::to_string(a.Idx); }
 
-struct TMove {
-    TCellAddr From;
-    TCellAddr To;
-    int Value = 0;
-};
-
-// The choice of a computer turn of this level, for a side that can move.
-TMove ComputerMove(const TDoska& d, TCellState side, int level) {
-    const TChoice choice = ChooseMove(PositionOf(d), side, PlayerKindOf(level), LaterTieWins);
-    return {choice.From, choice.To, choice.Value};
-}
 
 // The lines printed for one position.
 std::string Analyse(const TPositionText& text, TCellState side, int level, bool entries) {
@@ -355,20 +344,18 @@ struct TGameScore {
 // The side to move that cannot move ends the game; the other side takes
 // the empty cells, as the game flow does.
 TGameScore PlayGame(int size, const int levels[2]) {
-    THeadlessWindow window(size);
-    TDoska& d = *window.Doska;
-    d.ResetToLayout();
+    TPosition position = StartingPosition(size);
     TGameScore result;
     TCellState side = csRed;
-    while (d.CanMove(side)) {
-        const TMove move = ComputerMove(d, side, levels[side]);
-        d.DoMove(move.To.Col, move.To.Idx, move.From.Col, move.From.Idx, side, true);
+    while (HasMove(position, side)) {
+        const TChoice move = ChooseMove(position, side, PlayerKindOf(levels[side]), LaterTieWins);
+        ApplyMove(position, side, move.From, move.To);
         ++result.Moves;
         side = Opponent(side);
     }
-    d.FillEmpty(Opponent(side));
-    result.Red = d.RedCount;
-    result.Blue = d.BlueCount;
+    FillEmpty(position, Opponent(side));
+    result.Red = position.Balls[csRed].Count();
+    result.Blue = position.Balls[csBlue].Count();
     return result;
 }
 
