@@ -16,6 +16,16 @@ void TGameWindow::SetTurn(TCellState side) {
     ArmComputerTurn();
 }
 
+bool TGameWindow::StartGame() {
+    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) return false;
+    SetupMode = false;
+    ShowMode();
+    Doska->SaveLayout();
+    PlaySound("Start.wav");
+    ArmComputerTurn();
+    return true;
+}
+
 void TGameWindow::ArmComputerTurn() {
     if (ComputerToMove()) TimerHod->SetEnabled(true);
 }

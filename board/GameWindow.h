@@ -31,6 +31,9 @@ public:
     std::unique_ptr<TTimer> TimerHod;  // 500 ms, one shot at a time
 
     void SetTurn(TCellState side);
+    // Leaves setup mode for a game from the cells as they are; false, with
+    // nothing changed, while a side could not move.
+    bool StartGame();
     void ArmComputerTurn();
     void TimerHodTimer();
     bool IsComputer(TCellState side) const { return IsComputerKind(PlayerKind(side)); }

@@ -23,16 +23,6 @@ TFakeWindow::~TFakeWindow() {
     TimerHod.reset();
 }
 
-bool TFakeWindow::StartGame() {
-    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) return false;
-    SetupMode = false;
-    ShowMode();
-    Doska->SaveLayout();
-    PlaySound("Start.wav");
-    ArmComputerTurn();
-    return true;
-}
-
 std::vector<std::string> TFakeWindow::EventsStartingWith(const std::string& prefix) const {
     std::vector<std::string> found;
     for (const std::string& e : Events)

@@ -48,8 +48,6 @@ public:
     std::vector<TDraw> Draws;
     std::vector<TFakeTimer*> Timers;
 
-    // What the start picture does, without the window's controls.
-    bool StartGame();
     std::vector<std::string> EventsStartingWith(const std::string& prefix) const;
 
     TPlayerKind PlayerKind(TCellState side) const override { return PlayerKindOf(Kinds[side]); }

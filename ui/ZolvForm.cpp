@@ -154,13 +154,16 @@ void TZolvForm::FormCreate() {
 void TZolvForm::ShowMode() {
     Stop->setVisible(!SetupMode);
     Start->setVisible(SetupMode);
-    if (!SetupMode) return;
+    DoskaSize->setEnabled(SetupMode);
+    BlueIE->setEnabled(SetupMode);
+    RedIE->setEnabled(SetupMode);
+    if (!SetupMode) {
+        setWindowTitle(QStringLiteral("Zolvex"));
+        return;
+    }
     setWindowTitle(QStringLiteral("Zolvex: Настройка игры"));
     SetCursorNumber(Screen::crDefault);
     view_.Cursor().Hide();  // setup follows a game, and the cursor ends with it
-    DoskaSize->setEnabled(true);
-    BlueIE->setEnabled(true);
-    RedIE->setEnabled(true);
     Doska->ResetToLayout();
 }
 
@@ -185,20 +188,11 @@ void TZolvForm::RedFlagClick() {
 }
 
 void TZolvForm::StartClick() {
-    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) {
+    if (!StartGame()) {
         MessageBox(this, QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"),
                    QStringLiteral("Внимание!"), TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
-    SetupMode = false;
-    setWindowTitle(QStringLiteral("Zolvex"));
-    ShowMode();
-    DoskaSize->setEnabled(false);
-    BlueIE->setEnabled(false);
-    RedIE->setEnabled(false);
-    Doska->SaveLayout();
-    PlaySound("Start.wav");
-    ArmComputerTurn();
     RefreshCursor();
 }
 
