@@ -24,6 +24,7 @@ public:
     virtual ~TGameWindow();
 
     TCellState Turn = csRed;
+    TPlayerKind Kinds[2] = {TPlayerKind::Person, TPlayerKind::Person};  // of red, of blue
     bool SetupMode = true;
     bool SoundEnabled = true;
     bool LiveDraw = false;  // cell changes are drawn and counted
@@ -36,10 +37,10 @@ public:
     bool StartGame();
     void ArmComputerTurn();
     void TimerHodTimer();
+    TPlayerKind PlayerKind(TCellState side) const { return Kinds[side]; }
     bool IsComputer(TCellState side) const { return IsComputerKind(PlayerKind(side)); }
     bool ComputerToMove() const { return !SetupMode && IsComputer(Turn); }
 
-    virtual TPlayerKind PlayerKind(TCellState side) const = 0;
     // Shows the highlighted flag of the side to move.
     virtual void ShowTurnFlags(TCellState side) = 0;
     // Shows setup or game mode; entering setup mode resets the board to its layout.

@@ -79,7 +79,7 @@ TEST(BoardMouseDown, GameModeTakesOnlyLeftPressesOfAPerson) {
 TEST(BoardMouseDown, IgnoredWhileAComputerIsToMove) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    window.Kinds[csRed] = 1;
+    window.Kinds[csRed] = TPlayerKind::Greedy;
     ASSERT_TRUE(window.StartGame());
     const TCell& ball = d.Cells[0][0];
     d.BoardMouseDown(TMouseButton::Left, MiddleOf(ball).X, MiddleOf(ball).Y);

@@ -35,7 +35,6 @@ public:
     explicit TFakeWindow(int size = 5);
     ~TFakeWindow() override;
 
-    int Kinds[2] = {0, 0};  // player kind of red, of blue
     bool Locked = false;
     int RedLabel = -1;
     int BlueLabel = -1;
@@ -50,7 +49,6 @@ public:
 
     std::vector<std::string> EventsStartingWith(const std::string& prefix) const;
 
-    TPlayerKind PlayerKind(TCellState side) const override { return PlayerKindOf(Kinds[side]); }
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override { Events.push_back("cursor"); }

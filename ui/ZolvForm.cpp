@@ -105,6 +105,8 @@ void TZolvForm::CreateControls() {
     RedIE->setToolTip(QStringLiteral("Кто играет Красным?"));
     RedIE->setAccessibleName(RedIE->toolTip());
     Place(RedIE, 536, 8, 65, 73, akTop | akRight);
+    BlueIE->OnClick = [this] { Kinds[csBlue] = PlayerKindOf(BlueIE->ItemIndex()); };
+    RedIE->OnClick = [this] { Kinds[csRed] = PlayerKindOf(RedIE->ItemIndex()); };
 
     Panel2 = new TPanel(this, Qt::white);
     Place(Panel2, 24, 424, 33, 49, akLeft | akBottom);
@@ -244,10 +246,6 @@ void TZolvForm::FormClose() {
         Doska.reset();
     }
     SoundPlay.Close();
-}
-
-TPlayerKind TZolvForm::PlayerKind(TCellState side) const {
-    return PlayerKindOf(side == csBlue ? BlueIE->ItemIndex() : RedIE->ItemIndex());
 }
 
 void TZolvForm::SetCursorNumber(int number) {

@@ -78,7 +78,6 @@ public:
     void FormClose();
 
     // TGameWindow
-    TPlayerKind PlayerKind(TCellState side) const override;
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override;
