@@ -1,7 +1,7 @@
 #include "Doska.h"
 
 bool TDoska::CellAt(int x, int y, int& col, int& idx) const {
-    const TCellPixels& pixels = window_.CellPixels();
+    const TCellPixels& pixels = window_.Display.CellPixels();
     for (int c = 0; c < static_cast<int>(Cells.size()); ++c) {
         const int left = Cells[c][1].X;  // all cells of a column share one X
         if (!(left + pixels.HitLeft < x && x < left + pixels.HitRight)) continue;

@@ -13,12 +13,12 @@ TDoska::~TDoska() { FreeCells(); }
 void TDoska::Construct(int size, int originX, int originY) {
     geometry_ = &TGeometry::For(size);
     Size = size;
-    BlinkTimer = window_.CreateTimer(100, [this] { BlinkTick(); });
+    BlinkTimer = window_.Waits.CreateTimer(100, [this] { BlinkTick(); });
     BlinkTimer->SetEnabled(false);
-    HintTimer = window_.CreateTimer(100, [this] { HintTick(); });
+    HintTimer = window_.Waits.CreateTimer(100, [this] { HintTick(); });
     HintTimer->SetEnabled(false);
     window_.LiveDraw = false;
-    const TCellPixels& pixels = window_.CellPixels();
+    const TCellPixels& pixels = window_.Display.CellPixels();
     CellWidth = pixels.Width;
     CellHeight = pixels.Height;
     OriginX = originX;
@@ -58,13 +58,13 @@ void TDoska::FreeCells() {
 }
 
 void TDoska::DrawCell(const TCell& cell, TCellState state) {
-    window_.DrawCell(cell.X, cell.Y, state, cell.Lit != 0);
+    window_.Display.DrawCell(cell.X, cell.Y, state, cell.Lit != 0);
 }
 
 void TDoska::SetCellState(TCell& cell, TCellState s) {
     if (s == csBlocked) cell.Lit = 0;
     if (window_.LiveDraw) {
-        if (!window_.CanvasLocked()) DrawCell(cell, s);
+        if (!window_.Display.CanvasLocked()) DrawCell(cell, s);
         if (cell.State == csRed) SetRedCount(RedCount - 1);
         if (cell.State == csBlue) SetBlueCount(BlueCount - 1);
         if (s == csRed) SetRedCount(RedCount + 1);
@@ -80,12 +80,12 @@ void TDoska::SetCellLit(TCell& cell, bool lit) {
 
 void TDoska::SetRedCount(int n) {
     RedCount = n;
-    window_.ShowRedCount(n);
+    window_.Display.ShowRedCount(n);
 }
 
 void TDoska::SetBlueCount(int n) {
     BlueCount = n;
-    window_.ShowBlueCount(n);
+    window_.Display.ShowBlueCount(n);
 }
 
 void TDoska::SaveLayout() {

@@ -21,7 +21,7 @@ bool TGameWindow::StartGame() {
     SetupMode = false;
     ShowMode();
     Doska->SaveLayout();
-    PlaySound("Start.wav");
+    Sound.PlaySound("Start.wav");
     ArmComputerTurn();
     return true;
 }

@@ -26,8 +26,8 @@ int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState si
     if (apply) {
         if (!clone) SetCellState(Cell(from), csEmpty);
         SetCellState(Cell(to), side);
-        window_.PlaySound(Cell(from).State == csEmpty ? "Move.wav" : "Copy.wav");
-        if (window_.SoundEnabled) window_.Pause(1000);
+        window_.Sound.PlaySound(Cell(from).State == csEmpty ? "Move.wav" : "Copy.wav");
+        if (window_.SoundEnabled) window_.Waits.Pause(1000);
     }
 
     bool captured = false;
@@ -41,7 +41,7 @@ int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState si
             captured = true;
         }
     }
-    if (captured) window_.PlaySound("eat.wav");
+    if (captured) window_.Sound.PlaySound("eat.wav");
     return gain;
 }
 

@@ -9,7 +9,7 @@ TFakeTimer::TFakeTimer(std::function<void()> onTick, std::vector<TFakeTimer*>& r
 
 TFakeTimer::~TFakeTimer() { std::erase(registry_, this); }
 
-TFakeWindow::TFakeWindow(int size) {
+TFakeWindow::TFakeWindow(int size) : TGameWindow(*this, *this, *this, *this) {
     TimerHod = CreateTimer(500, [this] { TimerHodTimer(); });
     Doska = std::make_unique<TDoska>(*this, size, 85, 20);
     SetupMode = true;

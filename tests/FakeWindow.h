@@ -26,11 +26,16 @@ private:
     std::vector<TFakeTimer*>& registry_;
 };
 
-// Stands in for the main window and records what the board asks of it.
+// Stands in for the main window and all its services, and records what
+// the board asks of them.
 // Events read "sound Move.wav", "pause 1000", "result red 40:21 empty 0",
 // "video",
 // "mode setup", "flags blue", "cursor", "stop sound".
-class TFakeWindow : public TGameWindow {
+class TFakeWindow : public TBoardDisplay,
+                    public TGameSound,
+                    public TGameWaits,
+                    public TResultSteps,
+                    public TGameWindow {
 public:
     explicit TFakeWindow(int size = 5);
     ~TFakeWindow() override;

@@ -23,7 +23,7 @@ const QStringList kPlayerKinds = {QStringLiteral("Чел."), QStringLiteral("И�
                                   QStringLiteral("ИИ 3")};
 }  // namespace
 
-TZolvForm::TZolvForm() : view_(*this, CellPictures) {
+TZolvForm::TZolvForm() : TGameWindow(*this, *this, *this, *this), view_(*this, CellPictures) {
     SetBorderStyle(TBorderStyle::Single);
     SetClientSize(674, 477);
     SetColor(Qt::white);
