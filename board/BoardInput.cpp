@@ -1,14 +1,13 @@
 #include "Doska.h"
 
-// Each cell answers to a 34 x 36 area inside its hexagon; the bounds are
-// strict, so presses between those areas hit nothing.
 bool TDoska::CellAt(int x, int y, int& col, int& idx) const {
+    const TCellPixels& pixels = window_.Display.CellPixels();
     for (int c = 0; c < static_cast<int>(Cells.size()); ++c) {
         const int left = Cells[c][1].X;  // all cells of a column share one X
-        if (!(left + 19 < x && x < left + 54)) continue;
+        if (!(left + pixels.HitLeft < x && x < left + pixels.HitRight)) continue;
         for (int i = 0; i < static_cast<int>(Cells[c].size()); ++i) {
             const int top = Cells[c][i].Y;
-            if (top + 5 < y && y < top + 42) {
+            if (top + pixels.HitTop < y && y < top + pixels.HitBottom) {
                 col = c;
                 idx = i;
                 return true;

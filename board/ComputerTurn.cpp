@@ -1,13 +1,13 @@
 #include "Doska.h"
+#include "Tie.h"
 
+// Selecting the ball changes no cell, so its target is the one chosen
+// with it.
 void TDoska::GreedyTurn(TCellState side) {
-    int c = 0;
-    int i = 0;
-    BestPiece(c, i, side);
-    CellClick(c, i);
-    BestTarget(c, i, side);
-    AiToCol = c;
-    AiToIdx = i;
+    const TChoice choice = ChooseMove(PositionOf(*this), side, TPlayerKind::Greedy, LaterTieWins);
+    CellClick(choice.From.Col, choice.From.Idx);
+    AiToCol = choice.To.Col;
+    AiToIdx = choice.To.Idx;
     BlinkCount = 0;
     BlinkTimer->SetEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "Doska.h"
 
+#include "PositionPlay.h"
+
 #include <cstdlib>
 
 TDoska::TDoska(TGameWindow& window, int size, int originX, int originY) : window_(window) {
@@ -11,13 +13,14 @@ TDoska::~TDoska() { FreeCells(); }
 void TDoska::Construct(int size, int originX, int originY) {
     geometry_ = &TGeometry::For(size);
     Size = size;
-    BlinkTimer = window_.CreateTimer(100, [this] { BlinkTick(); });
+    BlinkTimer = window_.Waits.CreateTimer(100, [this] { BlinkTick(); });
     BlinkTimer->SetEnabled(false);
-    HintTimer = window_.CreateTimer(100, [this] { HintTick(); });
+    HintTimer = window_.Waits.CreateTimer(100, [this] { HintTick(); });
     HintTimer->SetEnabled(false);
     window_.LiveDraw = false;
-    CellWidth = window_.CellPictureWidth();
-    CellHeight = window_.CellPictureHeight();
+    const TCellPixels& pixels = window_.Display.CellPixels();
+    CellWidth = pixels.Width;
+    CellHeight = pixels.Height;
     OriginX = originX;
     OriginY = originY;
 
@@ -29,9 +32,9 @@ void TDoska::Construct(int size, int originX, int originY) {
         Layout[c].assign(geometry_->ColumnLength(c), csEmpty);
         for (int i = 0; i < geometry_->ColumnLength(c); ++i) {
             TCell& cell = Cells[c][i];
-            // Columns overlap by 18 px; each starts half a cell below its
-            // neighbour nearer the middle.
-            cell.X = OriginX + c * (CellWidth - 18);
+            // Columns overlap; each starts half a cell below its neighbour
+            // nearer the middle.
+            cell.X = OriginX + c * (CellWidth - pixels.Overlap);
             cell.Y = OriginY + std::abs(c - m) * CellHeight / 2 + i * CellHeight;
             SetCellState(cell, csEmpty);
             SetCellLit(cell, false);
@@ -40,15 +43,9 @@ void TDoska::Construct(int size, int originX, int originY) {
     RedCount = 0;
     BlueCount = 0;
 
-    const int last = 2 * Size - 2;
-    Layout[0][0] = csRed;
-    Layout[0][Size - 1] = csBlue;
-    Layout[m][0] = csBlue;
-    Layout[m][last] = csRed;
-    Layout[last][0] = csRed;
-    Layout[last][Size - 1] = csBlue;
+    for (const TStartBall& ball : StartingBalls(Size)) Layout[ball.Cell.Col][ball.Cell.Idx] = ball.Side;
 
-    BoardWidth = geometry_->Columns() * (CellWidth - 18) + 18;
+    BoardWidth = geometry_->Columns() * (CellWidth - pixels.Overlap) + pixels.Overlap;
     BoardHeight = geometry_->Columns() * CellHeight;
     window_.LiveDraw = true;
 }
@@ -61,13 +58,13 @@ void TDoska::FreeCells() {
 }
 
 void TDoska::DrawCell(const TCell& cell, TCellState state) {
-    window_.DrawCell(cell.X, cell.Y, state, cell.Lit != 0);
+    window_.Display.DrawCell(cell.X, cell.Y, state, cell.Lit != 0);
 }
 
 void TDoska::SetCellState(TCell& cell, TCellState s) {
     if (s == csBlocked) cell.Lit = 0;
     if (window_.LiveDraw) {
-        if (!window_.CanvasLocked()) DrawCell(cell, s);
+        if (!window_.Display.CanvasLocked()) DrawCell(cell, s);
         if (cell.State == csRed) SetRedCount(RedCount - 1);
         if (cell.State == csBlue) SetBlueCount(BlueCount - 1);
         if (s == csRed) SetRedCount(RedCount + 1);
@@ -83,12 +80,12 @@ void TDoska::SetCellLit(TCell& cell, bool lit) {
 
 void TDoska::SetRedCount(int n) {
     RedCount = n;
-    window_.ShowRedCount(n);
+    window_.Display.ShowRedCount(n);
 }
 
 void TDoska::SetBlueCount(int n) {
     BlueCount = n;
-    window_.ShowBlueCount(n);
+    window_.Display.ShowBlueCount(n);
 }
 
 void TDoska::SaveLayout() {

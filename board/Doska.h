@@ -124,6 +124,10 @@ private:
     const TGeometry* geometry_ = nullptr;
 };
 
+// The board's cells as a compact position, for the players to imagine
+// moves on.
+TPosition PositionOf(const TDoska& doska);
+
 // Visits every cell column by column from the left, top to bottom.
 template <typename Visit> void TDoska::ForEachCell(Visit visit) {
     for (int c = 0; c < static_cast<int>(Cells.size()); ++c)

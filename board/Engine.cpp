@@ -1,5 +1,8 @@
 #include "Engine.h"
 
+#include "PositionPlay.h"
+#include "Rules.h"
+
 #include <algorithm>
 #include <array>
 
@@ -49,11 +52,11 @@ TCellSet WithCount(const TCounts& n, TCellSet among, int count) {
 }
 
 int Gain(const TBoardMasks& m, int from, int to, TCellSet other) {
-    return (m.Adjacent[from].Has(to) ? 15 : 0) + 10 * (m.Adjacent[to] & other).Count();
+    return (m.Adjacent[from].Has(to) ? kCloneGain : 0) + kCaptureGain * (m.Adjacent[to] & other).Count();
 }
 
 // The greedy value without walking the balls: an empty cell next to some
-// own ball is a clone target worth 15 plus its captures; one that only a
+// own ball is a clone target worth the clone plus its captures; one that only a
 // jump reaches is worth its captures alone.
 int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
     const TCellSet near = m.Grow(own);
@@ -62,8 +65,8 @@ int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
     if (!clones.Any() && !jumps.Any()) return 0;
     const TCounts captures = NeighbourCounts(m, other);
     int best = 0;
-    if (clones.Any()) best = 15 + 10 * MaxCount(captures, clones);
-    if (jumps.Any()) best = std::max(best, 10 * MaxCount(captures, jumps));
+    if (clones.Any()) best = kCloneGain + kCaptureGain * MaxCount(captures, clones);
+    if (jumps.Any()) best = std::max(best, kCaptureGain * MaxCount(captures, jumps));
     return best;
 }
 
@@ -95,16 +98,18 @@ int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty
         return best >= beta;
     };
 
-    // Falling gains: clone with k captures (15 + 10k), then jump with k + 1 (10k + 10).
+    // Falling gains: clone with k captures, then jump with k + 1.
+    static_assert(kCaptureGain < kCloneGain && kCloneGain < 2 * kCaptureGain, "a clone with k captures gains less than a jump with k + 2 and more than one with k + 1");
     for (int k = 6; k >= -1 && !decided; --k) {
         if (k >= 0)
             for (int t : WithCount(captures, clones, k)) {
-                if ((decided = child(15 + 10 * k, TCellSet::Of(t), {}, m.Adjacent[t] & other))) break;
+                if ((decided = child(kCloneGain + kCaptureGain * k, TCellSet::Of(t), {}, m.Adjacent[t] & other))) break;
             }
         if (k + 1 <= 6 && !decided)
             for (int t : WithCount(captures, jumpTargets, k + 1)) {
                 for (int s : m.Jump[t] & own)
-                    if ((decided = child(10 * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other))) break;
+                    if ((decided = child(kCaptureGain * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other)))
+                        break;
                 if (decided) break;
             }
     }
@@ -245,5 +250,17 @@ TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieB
             }
         }
     });
+    return choice;
+}
+
+TChoice ChooseMove(const TPosition& p, TCellState side, TPlayerKind kind, const TTieBreak& laterWins) {
+    if (!IsComputerKind(kind)) return {};
+    if (kind != TPlayerKind::Greedy) return SearchChoice(p, side, SearchDepth(kind), laterWins);
+    TChoice choice;
+    choice.Found = HasMove(p, side);
+    if (!choice.Found) return choice;
+    GreedyPiece(p, choice.From, side, laterWins);
+    choice.To = choice.From;
+    choice.Value = GreedyTarget(p, choice.To, side, laterWins);
     return choice;
 }

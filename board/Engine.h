@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "PlayerKind.h"
 #include "Position.h"
 
 #include <functional>
@@ -47,3 +48,10 @@ std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth
 // others get exact values, so laterWins is called exactly where a duel over
 // all exact values would call it.
 TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieBreak& laterWins);
+
+// The move a computer player of this kind makes for side. The greedy
+// player takes GreedyPiece's ball, then that ball's target from a second
+// GreedyTarget, worth its gain; the look-ahead players take SearchChoice at
+// their depth. Nothing is found for a side without a legal move, nor for a
+// person, who moves by hand.
+TChoice ChooseMove(const TPosition& p, TCellState side, TPlayerKind kind, const TTieBreak& laterWins);

@@ -26,9 +26,9 @@ void TDoska::NextTurn() {
 }
 
 void TDoska::GameOver() {
-    window_.ProcessPendingRepaints();
+    window_.Results.ProcessPendingRepaints();
     if (RedCount == BlueCount) {
-        window_.ShowResult(TGameResult::Draw);
+        window_.Results.ShowResult(TGameResult::Draw);
     } else {
         const TCellState winner = RedCount > BlueCount ? csRed : csBlue;
         // Three flashes; the balls end unlit.
@@ -36,12 +36,12 @@ void TDoska::GameOver() {
             ForEachCell([this, winner](TCell& cell, int, int) {
                 if (cell.State == winner) SetCellLit(cell, !cell.Lit);
             });
-            window_.Pause(400);
+            window_.Waits.Pause(400);
         }
         if (window_.IsComputer(Opponent(winner)) && !window_.IsComputer(winner))
-            window_.ShowVictoryVideo();
-        window_.PlaySound("PlayerWin.wav");
-        window_.ShowResult(winner == csRed ? TGameResult::RedWins : TGameResult::BlueWins);
+            window_.Results.ShowVictoryVideo();
+        window_.Sound.PlaySound("PlayerWin.wav");
+        window_.Results.ShowResult(winner == csRed ? TGameResult::RedWins : TGameResult::BlueWins);
     }
-    if (window_.SoundEnabled) window_.StopSound();
+    if (window_.SoundEnabled) window_.Sound.StopSound();
 }

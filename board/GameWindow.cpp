@@ -16,16 +16,26 @@ void TGameWindow::SetTurn(TCellState side) {
     ArmComputerTurn();
 }
 
+bool TGameWindow::StartGame() {
+    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) return false;
+    SetupMode = false;
+    ShowMode();
+    Doska->SaveLayout();
+    Sound.PlaySound("Start.wav");
+    ArmComputerTurn();
+    return true;
+}
+
 void TGameWindow::ArmComputerTurn() {
     if (ComputerToMove()) TimerHod->SetEnabled(true);
 }
 
 void TGameWindow::TimerHodTimer() {
     TimerHod->SetEnabled(false);
-    switch (PlayerKind(Turn)) {
-    case 1: Doska->GreedyTurn(Turn); break;
-    case 2: Doska->SearchTurn(Turn, 1); break;
-    case 3: Doska->SearchTurn(Turn, 2); break;
-    default: break;  // a person moves by the mouse
-    }
+    const TPlayerKind kind = PlayerKind(Turn);
+    if (kind == TPlayerKind::Greedy)
+        Doska->GreedyTurn(Turn);
+    else if (IsComputerKind(kind))
+        Doska->SearchTurn(Turn, SearchDepth(kind));
+    // a person moves by the mouse
 }

@@ -1,7 +1,7 @@
 #include "Doska.h"
 
 namespace {
-constexpr int kHintDepth = 2;  // the search of "ИИ 3"
+constexpr int kHintDepth = SearchDepth(TPlayerKind::LookAheadTwo);  // the strongest player's
 }
 
 // Shown as a computer turn shows its move: the ball and its reach light up

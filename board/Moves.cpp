@@ -1,4 +1,6 @@
 #include "Doska.h"
+#include "PositionPlay.h"
+#include "Rules.h"
 
 bool TDoska::MarkReach(int col, int idx, TReachMode mode) {
     int count = 0;
@@ -13,24 +15,19 @@ bool TDoska::MarkReach(int col, int idx, TReachMode mode) {
     return true;
 }
 
-bool TDoska::CanMove(TCellState side) {
-    for (int c = 0; c < static_cast<int>(Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(Cells[c].size()); ++i)
-            if (Cells[c][i].State == side && MarkReach(c, i, rmTest)) return true;
-    return false;
-}
+bool TDoska::CanMove(TCellState side) { return HasMove(PositionOf(*this), side); }
 
 int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState side, bool apply) {
     const TCellAddr to{toCol, toIdx};
     const TCellAddr from{fromCol, fromIdx};
     const bool clone = to != from && geometry_->Distance(to, from) == 1;
-    int gain = clone ? 15 : 0;
+    int gain = clone ? kCloneGain : 0;
 
     if (apply) {
         if (!clone) SetCellState(Cell(from), csEmpty);
         SetCellState(Cell(to), side);
-        window_.PlaySound(Cell(from).State == csEmpty ? "Move.wav" : "Copy.wav");
-        if (window_.SoundEnabled) window_.Pause(1000);
+        window_.Sound.PlaySound(Cell(from).State == csEmpty ? "Move.wav" : "Copy.wav");
+        if (window_.SoundEnabled) window_.Waits.Pause(1000);
     }
 
     bool captured = false;
@@ -38,13 +35,13 @@ int TDoska::DoMove(int toCol, int toIdx, int fromCol, int fromIdx, TCellState si
     for (TCellAddr a : geometry_->Ring(toCol, toIdx)) {
         TCell& cell = Cell(a);
         if (cell.State != opponent) continue;
-        gain += 10;
+        gain += kCaptureGain;
         if (apply) {
             SetCellState(cell, side);
             captured = true;
         }
     }
-    if (captured) window_.PlaySound("eat.wav");
+    if (captured) window_.Sound.PlaySound("eat.wav");
     return gain;
 }
 

@@ -2,14 +2,12 @@
 #include "Engine.h"
 #include "Tie.h"
 
-namespace {
 TPosition PositionOf(const TDoska& d) {
     TPosition p(d.Size);
     for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
         for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) p.Put({c, i}, d.Cells[c][i].State);
     return p;
 }
-}  // namespace
 
 int TDoska::BestTarget(int& col, int& idx, TCellState side) {
     TCellAddr cell{col, idx};

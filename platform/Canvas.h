@@ -23,16 +23,30 @@ public:
     // picture is combined with what is there by bitwise AND.
     void Draw(int x, int y, const TBitmap& picture);
 
-    void Lock() { ++locks_; }
-    void Unlock() { --locks_; }
+    // True while a TCanvasLock holds it: cell changes are not drawn then.
     bool Locked() const { return locks_ > 0; }
 
     const QImage& Buffer() const { return buffer_; }
 
 private:
+    friend class TCanvasLock;
+
     QWidget& owner_;
     QImage buffer_;
     int locks_ = 0;
+};
+
+// Locks a canvas for its own lifetime, so every way out of a rebuild
+// unlocks it again.
+class TCanvasLock {
+public:
+    explicit TCanvasLock(TCanvas& canvas) : canvas_(canvas) { ++canvas_.locks_; }
+    ~TCanvasLock() { --canvas_.locks_; }
+    TCanvasLock(const TCanvasLock&) = delete;
+    TCanvasLock& operator=(const TCanvasLock&) = delete;
+
+private:
+    TCanvas& canvas_;
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Timer.h"  // the board's timer interface
-
 #include <QTimer>
 
 #include <functional>
@@ -10,11 +8,11 @@ namespace platform {
 
 // A timer component: fires its handler every Interval while enabled.
 // Intervals follow the platform's time scale; no tick fires during a wait.
-class TTimerComponent : public ::TTimer {
+class TTimerComponent {
 public:
     TTimerComponent(int intervalMs, std::function<void()> onTimer);
-    void SetEnabled(bool enabled) override;
-    bool Enabled() const override { return timer_.isActive(); }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return timer_.isActive(); }
 
 private:
     void Tick();

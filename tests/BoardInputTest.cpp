@@ -1,4 +1,5 @@
 #include "FakeWindow.h"
+#include "PositionText.h"
 #include "TestBoards.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,11 @@ TEST(EditCell, LeftCyclesRightEmptiesAndKnocksOut) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
     TCell& cell = d.Cells[4][4];
-    const int x = cell.X + 36, y = cell.Y + 24;
+    const auto [x, y] = MiddleOf(cell);
     std::string seen;
     for (int k = 0; k < 4; ++k) {
         d.BoardMouseDown(TMouseButton::Left, x, y);
-        seen += "rb.x"[cell.State];
+        seen += CellLetter(cell.State);
     }
     EXPECT_EQ(seen, "brbr");  // empty, blue, red, blue, red
     d.BoardMouseDown(TMouseButton::Right, x, y);
@@ -65,26 +66,26 @@ TEST(BoardMouseDown, GameModeTakesOnlyLeftPressesOfAPerson) {
     TDoska& d = *window.Doska;
     ASSERT_TRUE(window.StartGame());
     const TCell& ball = d.Cells[0][0];  // red corner
-    d.BoardMouseDown(TMouseButton::Right, ball.X + 36, ball.Y + 24);
-    d.BoardMouseDown(TMouseButton::Middle, ball.X + 36, ball.Y + 24);
+    d.BoardMouseDown(TMouseButton::Right, MiddleOf(ball).X, MiddleOf(ball).Y);
+    d.BoardMouseDown(TMouseButton::Middle, MiddleOf(ball).X, MiddleOf(ball).Y);
     EXPECT_FALSE(d.Selected);
     EXPECT_EQ(ball.State, csRed);
-    d.BoardMouseDown(TMouseButton::Left, ball.X + 36, ball.Y + 24);
+    d.BoardMouseDown(TMouseButton::Left, MiddleOf(ball).X, MiddleOf(ball).Y);
     EXPECT_TRUE(d.Selected);
-    d.BoardMouseDown(TMouseButton::Left, ball.X + 36, ball.Y + 24);  // the double click's second press
+    d.BoardMouseDown(TMouseButton::Left, MiddleOf(ball).X, MiddleOf(ball).Y);  // the double click's second press
     EXPECT_FALSE(d.Selected);
 }
 
 TEST(BoardMouseDown, IgnoredWhileAComputerIsToMove) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    window.Kinds[csRed] = 1;
+    window.Kinds[csRed] = TPlayerKind::Greedy;
     ASSERT_TRUE(window.StartGame());
     const TCell& ball = d.Cells[0][0];
-    d.BoardMouseDown(TMouseButton::Left, ball.X + 36, ball.Y + 24);
+    d.BoardMouseDown(TMouseButton::Left, MiddleOf(ball).X, MiddleOf(ball).Y);
     EXPECT_FALSE(d.Selected);
     window.SetupMode = true;  // in setup mode the press edits again
-    d.BoardMouseDown(TMouseButton::Left, ball.X + 36, ball.Y + 24);
+    d.BoardMouseDown(TMouseButton::Left, MiddleOf(ball).X, MiddleOf(ball).Y);
     EXPECT_EQ(ball.State, csBlue);
 }
 

@@ -9,7 +9,7 @@ TFakeTimer::TFakeTimer(std::function<void()> onTick, std::vector<TFakeTimer*>& r
 
 TFakeTimer::~TFakeTimer() { std::erase(registry_, this); }
 
-TFakeWindow::TFakeWindow(int size) {
+TFakeWindow::TFakeWindow(int size) : TGameWindow(*this, *this, *this, *this) {
     TimerHod = CreateTimer(500, [this] { TimerHodTimer(); });
     Doska = std::make_unique<TDoska>(*this, size, 85, 20);
     SetupMode = true;
@@ -21,16 +21,6 @@ TFakeWindow::TFakeWindow(int size) {
 TFakeWindow::~TFakeWindow() {
     Doska.reset();
     TimerHod.reset();
-}
-
-bool TFakeWindow::StartGame() {
-    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) return false;
-    SetupMode = false;
-    ShowMode();
-    Doska->SaveLayout();
-    PlaySound("Start.wav");
-    ArmComputerTurn();
-    return true;
 }
 
 std::vector<std::string> TFakeWindow::EventsStartingWith(const std::string& prefix) const {

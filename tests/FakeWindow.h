@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellGeometry.h"
 #include "Doska.h"
 #include "GameWindow.h"
 
@@ -25,16 +26,20 @@ private:
     std::vector<TFakeTimer*>& registry_;
 };
 
-// Stands in for the main window and records what the board asks of it.
+// Stands in for the main window and all its services, and records what
+// the board asks of them.
 // Events read "sound Move.wav", "pause 1000", "result red 40:21 empty 0",
 // "video",
 // "mode setup", "flags blue", "cursor", "stop sound".
-class TFakeWindow : public TGameWindow {
+class TFakeWindow : public TBoardDisplay,
+                    public TGameSound,
+                    public TGameWaits,
+                    public TResultSteps,
+                    public TGameWindow {
 public:
     explicit TFakeWindow(int size = 5);
     ~TFakeWindow() override;
 
-    int Kinds[2] = {0, 0};  // player kind of red, of blue
     bool Locked = false;
     int RedLabel = -1;
     int BlueLabel = -1;
@@ -47,19 +52,15 @@ public:
     std::vector<TDraw> Draws;
     std::vector<TFakeTimer*> Timers;
 
-    // What the start picture does, without the window's controls.
-    bool StartGame();
     std::vector<std::string> EventsStartingWith(const std::string& prefix) const;
 
-    int PlayerKind(TCellState side) const override { return Kinds[side]; }
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override { Events.push_back("cursor"); }
     void PlaySound(const std::string& name) override;
     void StopSound() override { Events.push_back("stop sound"); }
     void Pause(int ms) override { Events.push_back("pause " + std::to_string(ms)); }
-    int CellPictureWidth() const override { return 73; }
-    int CellPictureHeight() const override { return 48; }
+    const TCellPixels& CellPixels() const override { return kCellPixels; }
     void DrawCell(int x, int y, TCellState state, bool lit) override { Draws.push_back({x, y, state, lit}); }
     bool CanvasLocked() const override { return Locked; }
     void ShowRedCount(int count) override { RedLabel = count; }

@@ -124,8 +124,8 @@ TEST_P(GameEndTest, FullBoardResultFollowsTheCounts) {
     TFakeWindow window(4);
     TDoska& d = *window.Doska;
     PutColumns(d, c.columns);
-    window.Kinds[csRed] = c.redKind;
-    window.Kinds[csBlue] = c.blueKind;
+    window.Kinds[csRed] = PlayerKindOf(c.redKind);
+    window.Kinds[csBlue] = PlayerKindOf(c.blueKind);
     ASSERT_TRUE(window.StartGame());
     window.Events.clear();
     d.CellClick(3, 2);

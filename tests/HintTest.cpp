@@ -69,7 +69,7 @@ TEST(HintRefused, InSetupModeAndWhileAComputerIsToMove) {
     TDoska& d = *window.Doska;
     d.ShowHint();
     EXPECT_FALSE(d.HintShowing()) << "setup mode";
-    window.Kinds[csRed] = 3;
+    window.Kinds[csRed] = TPlayerKind::LookAheadTwo;
     ASSERT_TRUE(window.StartGame());
     d.ShowHint();
     EXPECT_FALSE(d.HintShowing()) << "a computer is to move";

@@ -53,7 +53,7 @@ TEST(GameHistory, ANewMoveDropsWhatWasTakenBack) {
 class TakeBack : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.Kinds[csBlue] = 1;
+        window.Kinds[csBlue] = TPlayerKind::Greedy;
         ASSERT_TRUE(window.StartGame());
     }
     TFakeTimer& Hod() { return static_cast<TFakeTimer&>(*window.TimerHod); }
@@ -179,8 +179,8 @@ TEST(TakeBackPersons, OneMoveAtATime) {
 TEST(TakeBackComputers, NothingWhileTwoComputersPlay) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    window.Kinds[csRed] = 1;
-    window.Kinds[csBlue] = 2;
+    window.Kinds[csRed] = TPlayerKind::Greedy;
+    window.Kinds[csBlue] = TPlayerKind::LookAheadOne;
     ASSERT_TRUE(window.StartGame());
     auto& hod = static_cast<TFakeTimer&>(*window.TimerHod);
     auto& blink = static_cast<TFakeTimer&>(*d.BlinkTimer);

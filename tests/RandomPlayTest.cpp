@@ -27,7 +27,7 @@ TEST(RandomPlay, InvariantsHoldAfterEveryStep) {
                 } else {
                     const TCell& cell = d.Cell(anyCell());
                     const TMouseButton button = random() % 2 ? TMouseButton::Left : TMouseButton::Right;
-                    d.BoardMouseDown(button, cell.X + 36, cell.Y + 24);
+                    d.BoardMouseDown(button, MiddleOf(cell).X, MiddleOf(cell).Y);
                 }
             } else {
                 // Mostly sensible clicks: a lit cell or an own ball; sometimes anything.

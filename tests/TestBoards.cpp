@@ -1,46 +1,30 @@
 #include "TestBoards.h"
 
+#include "PositionText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <queue>
 #include <stdexcept>
 
-namespace {
-TCellState StateOf(char ch) {
-    switch (ch) {
-    case 'r': return csRed;
-    case 'b': return csBlue;
-    case '.': return csEmpty;
-    case 'x': return csBlocked;
-    default: throw std::invalid_argument(std::string("bad cell character ") + ch);
-    }
-}
-}  // namespace
-
 void PutColumns(TDoska& doska, const std::vector<std::string>& columns) {
     if (columns.size() != doska.Cells.size()) throw std::invalid_argument("wrong number of columns");
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].size() != doska.Cells[c].size()) throw std::invalid_argument("wrong column length");
-        for (std::size_t i = 0; i < columns[c].size(); ++i) doska.SetCellState(doska.Cells[c][i], StateOf(columns[c][i]));
+        for (std::size_t i = 0; i < columns[c].size(); ++i) doska.SetCellState(doska.Cells[c][i], CellOfLetter(columns[c][i]));
     }
 }
 
-std::vector<std::string> ColumnsOf(const TDoska& doska) {
-    std::vector<std::string> columns;
-    for (const auto& column : doska.Cells) {
-        std::string text;
-        for (const TCell& cell : column) text += "rb.x"[cell.State];
-        columns.push_back(text);
-    }
-    return columns;
-}
+std::vector<std::string> ColumnsOf(const TDoska& doska) { return ColumnsOfPosition(PositionOf(doska)); }
 
 void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells) {
     for (auto& column : doska.Cells)
         for (TCell& cell : column) doska.SetCellState(cell, csEmpty);
     for (const TPlaced& p : cells) doska.SetCellState(doska.Cells[p.Col][p.Idx], p.State);
 }
+
+TPixel MiddleOf(const TCell& cell) { return CellMiddle(cell.X, cell.Y); }
 
 int CountOf(const TDoska& doska, TCellState state) {
     int n = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellGeometry.h"
 #include "CursorSteps.h"
 #include "Doska.h"
 
@@ -19,6 +20,8 @@ struct TPlaced {
     TCellState State;
 };
 void PutOnEmpty(TDoska& doska, const std::vector<TPlaced>& cells);
+// Where a press on the cell lands in the middle of it.
+TPixel MiddleOf(const TCell& cell);
 // Counts the cells holding the state.
 int CountOf(const TDoska& doska, TCellState state);
 int LitCount(const TDoska& doska);

@@ -2,12 +2,12 @@
 
 #include "AboutDlg.h"
 #include "Application.h"
+#include "BoardTimer.h"
 #include "MessageBox.h"
 #include "ResultDialogs.h"
 #include "RulesDlg.h"
 #include "Screen.h"
 #include "Sleep.h"
-#include "TimerComponent.h"
 #include "VideoDlg.h"
 
 #include <QTimer>
@@ -23,7 +23,7 @@ const QStringList kPlayerKinds = {QStringLiteral("Чел."), QStringLiteral("И�
                                   QStringLiteral("ИИ 3")};
 }  // namespace
 
-TZolvForm::TZolvForm() : view_(*this, CellPictures) {
+TZolvForm::TZolvForm() : TGameWindow(*this, *this, *this, *this), view_(*this, CellPictures) {
     SetBorderStyle(TBorderStyle::Single);
     SetClientSize(674, 477);
     SetColor(Qt::white);
@@ -105,6 +105,8 @@ void TZolvForm::CreateControls() {
     RedIE->setToolTip(QStringLiteral("Кто играет Красным?"));
     RedIE->setAccessibleName(RedIE->toolTip());
     Place(RedIE, 536, 8, 65, 73, akTop | akRight);
+    BlueIE->OnClick = [this] { Kinds[csBlue] = PlayerKindOf(BlueIE->ItemIndex()); };
+    RedIE->OnClick = [this] { Kinds[csRed] = PlayerKindOf(RedIE->ItemIndex()); };
 
     Panel2 = new TPanel(this, Qt::white);
     Place(Panel2, 24, 424, 33, 49, akLeft | akBottom);
@@ -140,7 +142,7 @@ void TZolvForm::FormCreate() {
     SoundPlay.FileName = QStringLiteral("Start.wav");
 
     Doska = std::make_unique<TDoska>(*this, 5, 85, 20);
-    view_.Attach(*Doska, [this] { RefreshCursor(); });
+    view_.Attach(Doska, [this] { RefreshCursor(); });
     SetupMode = true;
     ShowMode();
     SoundEnabled = true;
@@ -154,13 +156,16 @@ void TZolvForm::FormCreate() {
 void TZolvForm::ShowMode() {
     Stop->setVisible(!SetupMode);
     Start->setVisible(SetupMode);
-    if (!SetupMode) return;
+    DoskaSize->setEnabled(SetupMode);
+    BlueIE->setEnabled(SetupMode);
+    RedIE->setEnabled(SetupMode);
+    if (!SetupMode) {
+        setWindowTitle(QStringLiteral("Zolvex"));
+        return;
+    }
     setWindowTitle(QStringLiteral("Zolvex: Настройка игры"));
     SetCursorNumber(Screen::crDefault);
     view_.Cursor().Hide();  // setup follows a game, and the cursor ends with it
-    DoskaSize->setEnabled(true);
-    BlueIE->setEnabled(true);
-    RedIE->setEnabled(true);
     Doska->ResetToLayout();
 }
 
@@ -185,20 +190,11 @@ void TZolvForm::RedFlagClick() {
 }
 
 void TZolvForm::StartClick() {
-    if (!Doska->CanMove(csRed) || !Doska->CanMove(csBlue)) {
+    if (!StartGame()) {
         MessageBox(this, QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"),
                    QStringLiteral("Внимание!"), TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
-    SetupMode = false;
-    setWindowTitle(QStringLiteral("Zolvex"));
-    ShowMode();
-    DoskaSize->setEnabled(false);
-    BlueIE->setEnabled(false);
-    RedIE->setEnabled(false);
-    Doska->SaveLayout();
-    PlaySound("Start.wav");
-    ArmComputerTurn();
     RefreshCursor();
 }
 
@@ -245,18 +241,11 @@ bool TZolvForm::FormCloseQuery() {
 // its way out.
 void TZolvForm::FormClose() {
     if (TimerHod) TimerHod->SetEnabled(false);
-    OnPaint = nullptr;
-    OnMouseDown = nullptr;
-    OnMouseMove = nullptr;
     if (Doska) {
         Doska->FreeCells();
         Doska.reset();
     }
     SoundPlay.Close();
-}
-
-int TZolvForm::PlayerKind(TCellState side) const {
-    return side == csBlue ? BlueIE->ItemIndex() : RedIE->ItemIndex();
 }
 
 void TZolvForm::SetCursorNumber(int number) {
@@ -313,5 +302,5 @@ void TZolvForm::ShowResult(TGameResult result) {
 }
 
 std::unique_ptr<TTimer> TZolvForm::CreateTimer(int intervalMs, std::function<void()> onTick) {
-    return std::make_unique<TTimerComponent>(intervalMs, [handler = std::move(onTick)] { Guarded(handler); });
+    return std::make_unique<TBoardTimer>(intervalMs, std::move(onTick));
 }

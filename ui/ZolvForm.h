@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "CellGeometry.h"
 #include "Controls.h"
 #include "Doska.h"
 #include "Form.h"
@@ -29,7 +30,12 @@ struct TDialogs {
 // The main window: the board painted on its client area, the set-up
 // controls, the start and stop pictures, the counts, sound, rules, about
 // and exit.
-class TZolvForm : public platform::TForm, public TGameWindow {
+class TZolvForm : public platform::TForm,
+                  public TBoardDisplay,
+                  public TGameSound,
+                  public TGameWaits,
+                  public TResultSteps,
+                  public TGameWindow {
 public:
     TZolvForm();
     ~TZolvForm() override;
@@ -77,23 +83,25 @@ public:
     void FormClose();
 
     // TGameWindow
-    int PlayerKind(TCellState side) const override;
     void ShowTurnFlags(TCellState side) override;
     void ShowMode() override;
     void RefreshCursor() override;
-    void PlaySound(const std::string& name) override;
-    void StopSound() override;
-    void Pause(int milliseconds) override;
-    int CellPictureWidth() const override { return CellPictures.Empty.Width(); }
-    int CellPictureHeight() const override { return CellPictures.Empty.Height(); }
+    // TBoardDisplay
+    const TCellPixels& CellPixels() const override { return kCellPixels; }
     void DrawCell(int x, int y, TCellState state, bool lit) override;
     bool CanvasLocked() const override;
     void ShowRedCount(int count) override;
     void ShowBlueCount(int count) override;
+    // TGameSound
+    void PlaySound(const std::string& name) override;
+    void StopSound() override;
+    // TGameWaits
+    void Pause(int milliseconds) override;
+    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTick) override;
+    // TResultSteps
     void ProcessPendingRepaints() override;
     void ShowVictoryVideo() override;
     void ShowResult(TGameResult result) override;
-    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTick) override;
 
 private:
     void CreateControls();

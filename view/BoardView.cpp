@@ -7,16 +7,27 @@ TBoardView::TBoardView(platform::TForm& window, TCellPictures& pictures)
     pictures_.Black.Transparent = true;  // drawn transparent at all times
 }
 
-void TBoardView::Attach(TDoska& doska, std::function<void()> onMouseMove) {
-    window_.OnPaint = [this, &doska] { PaintBoard(doska); };
-    window_.OnMouseDown = [this, &doska](Qt::MouseButton button, int x, int y) {
+TBoardView::~TBoardView() {
+    window_.OnPaint = nullptr;
+    window_.OnMouseDown = nullptr;
+    window_.OnMouseMove = nullptr;
+}
+
+void TBoardView::Attach(const std::unique_ptr<TDoska>& owner, std::function<void()> onMouseMove) {
+    window_.OnPaint = [this, &owner] {
+        if (owner) PaintBoard(*owner);
+    };
+    window_.OnMouseDown = [this, &owner](Qt::MouseButton button, int x, int y) {
+        if (!owner) return;
         cursor_.Hide();
         const TMouseButton b = button == Qt::LeftButton    ? TMouseButton::Left
                                : button == Qt::RightButton ? TMouseButton::Right
                                                            : TMouseButton::Middle;
-        doska.BoardMouseDown(b, x, y);
+        owner->BoardMouseDown(b, x, y);
     };
-    window_.OnMouseMove = [move = std::move(onMouseMove)](int, int) { move(); };
+    window_.OnMouseMove = [&owner, move = std::move(onMouseMove)](int, int) {
+        if (owner) move();
+    };
 }
 
 const platform::TBitmap* TBoardView::CellPicture(TCellState state, bool lit) const {
@@ -56,11 +67,12 @@ void TBoardView::Rebuild(TDoska& doska, int size) {
     const int oldWidth = doska.BoardWidth;
     const int oldHeight = doska.BoardHeight;
     cursor_.Hide();  // its cell may be gone
-    window_.Canvas().Lock();
-    doska.FreeCells();
-    doska.Construct(size, doska.OriginX, doska.OriginY);
-    doska.ResetToLayout();
-    window_.GrowBy(doska.BoardWidth - oldWidth, doska.BoardHeight - oldHeight);
-    window_.Canvas().Unlock();
+    {
+        const platform::TCanvasLock lock(window_.Canvas());
+        doska.FreeCells();
+        doska.Construct(size, doska.OriginX, doska.OriginY);
+        doska.ResetToLayout();
+        window_.GrowBy(doska.BoardWidth - oldWidth, doska.BoardHeight - oldHeight);
+    }
     window_.Invalidate();
 }

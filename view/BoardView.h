@@ -5,6 +5,9 @@
 #include "CellState.h"
 #include "Form.h"
 
+#include <functional>
+#include <memory>
+
 class TDoska;
 
 // The seven cell pictures, held by the main window.
@@ -18,9 +21,14 @@ struct TCellPictures {
 class TBoardView {
 public:
     TBoardView(platform::TForm& window, TCellPictures& pictures);
+    // Takes the handlers it hooked off the window.
+    ~TBoardView();
+    TBoardView(const TBoardView&) = delete;
+    TBoardView& operator=(const TBoardView&) = delete;
 
-    // Hooks the board onto the window's paint, mouse-down and mouse-move events.
-    void Attach(TDoska& doska, std::function<void()> onMouseMove);
+    // Hooks the board that owner holds onto the window's paint, mouse-down
+    // and mouse-move events; they do nothing once the owner has freed it.
+    void Attach(const std::unique_ptr<TDoska>& owner, std::function<void()> onMouseMove);
 
     const platform::TBitmap* CellPicture(TCellState state, bool lit) const;
     void PaintBoard(const TDoska& doska);

@@ -2,6 +2,7 @@
 #include "RandomPositions.h"
 #include "Reference.h"
 #include "TestBoards.h"
+#include "Tie.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,18 +43,7 @@ const std::vector<TBenchPosition> kPositions = {
 };
 
 void ChooseLikeTheGame(TFakeWindow& window, TCellState side, int level) {
-    TDoska& d = *window.Doska;
-    if (level == 1) {
-        int c = 0;
-        int i = 0;
-        d.BestPiece(c, i, side);
-        benchmark::DoNotOptimize(d.BestTarget(c, i, side));
-        return;
-    }
-    window.SoundEnabled = false;
-    window.LiveDraw = false;
-    benchmark::DoNotOptimize(d.Search(side, level - 1));
-    window.LiveDraw = true;
+    benchmark::DoNotOptimize(ChooseMove(PositionOf(*window.Doska), side, PlayerKindOf(level), LaterTieWins));
 }
 
 void Engine(benchmark::State& state, int level, const TBenchPosition& p) {

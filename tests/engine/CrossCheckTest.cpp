@@ -141,7 +141,7 @@ TEST_P(CrossCheck, EngineMatchesTheLiteralReading) {
         if (c.Level == 1)
             CheckGreedy(window, p, side, seed);
         else
-            CheckSearch(window, p, side, c.Level - 1, seed);
+            CheckSearch(window, p, side, SearchDepth(PlayerKindOf(c.Level)), seed);
         if (HasFatalFailure()) return;
         ASSERT_EQ(ColumnsOf(*window.Doska), columns);
     }

@@ -1,6 +1,9 @@
 #include "RandomPositions.h"
 
 #include "Geometry.h"
+#include "PositionText.h"
+
+#include <stdexcept>
 
 // Raw generator output only: the standard distributions differ between
 // libraries, and the positions must not.
@@ -38,11 +41,7 @@ std::vector<std::string> RandomColumns(int size, std::mt19937& random) {
 }
 
 TPosition PositionOf(int size, const std::vector<std::string>& columns) {
-    TPosition p(size);
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        for (int i = 0; i < static_cast<int>(columns[c].size()); ++i) {
-            const char ch = columns[c][i];
-            p.Put({c, i}, ch == 'r' ? csRed : ch == 'b' ? csBlue : ch == '.' ? csEmpty : csBlocked);
-        }
+    const TPosition p = PositionOfColumns(columns);
+    if (p.Masks->Size() != size) throw std::invalid_argument("columns of another size");
     return p;
 }

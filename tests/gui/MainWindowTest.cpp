@@ -48,7 +48,7 @@ TEST_F(MainWindow, PressesEditTheLayout) {
     // Each press of a double click counts. The window system delivers the
     // second press both as a press and as a double click.
     const TCell& cell = Board().Cells[2][2];
-    const QPointF at(cell.X + 36, cell.Y + 24);
+    const QPointF at(MiddleOf(cell).X, MiddleOf(cell).Y);
     const QPointF global = Form().mapToGlobal(at);
     quint64 time = 100000;
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,

@@ -46,7 +46,8 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::PressCell(int col, int idx, Qt::MouseButton button) {
     const TCell& cell = Board().Cells[col][idx];
-    QTest::mouseClick(&Form(), button, {}, QPoint(cell.X + 36, cell.Y + 24));
+    const TPixel middle = MiddleOf(cell);
+    QTest::mouseClick(&Form(), button, {}, QPoint(middle.X, middle.Y));
 }
 
 void ProgramTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }

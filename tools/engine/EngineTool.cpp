@@ -2,7 +2,9 @@
 
 #include "Engine.h"
 #include "Geometry.h"
-#include "HeadlessWindow.h"
+#include "PositionPlay.h"
+#include "PositionText.h"
+#include "Tie.h"
 
 #include <cerrno>
 #include <charconv>
@@ -163,7 +165,6 @@ constexpr std::size_t kMaxLineLength = 256;
 constexpr std::size_t kMaxColumns = 11;
 
 struct TPositionText {
-    int Size = 0;
     std::vector<std::string> Columns;
 };
 
@@ -208,7 +209,7 @@ public:
                 Fail(Where(lines[c]) + "expected " + std::to_string(length) + " cells for column " + std::to_string(c) +
                      ", found " + std::to_string(columns[c].size()));
         }
-        position = {size, columns};
+        position = {columns};
         return true;
     }
 
@@ -225,7 +226,7 @@ private:
         bool carriageReturn = false;
         do {
             if (ch == '\n') break;
-            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + Shown(ch));
+            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + ShownCharacter(ch));
             if (ch == '\r') {
                 carriageReturn = true;
                 continue;
@@ -246,8 +247,8 @@ private:
         const bool separator =
             lineEnded ? cells == "--" : cells.size() <= 2 && cells.find_first_not_of('-') == std::string::npos;
         if (separator) return;
-        const std::size_t bad = cells.find_first_not_of("rb.x");
-        if (bad != std::string::npos) Fail(Where(line_) + "expected r, b, . or x, found " + Shown(cells[bad]));
+        const std::size_t bad = FirstNonCell(cells);
+        if (bad != std::string::npos) Fail(Where(line_) + NotACellMessage(cells[bad]));
     }
 
     bool Get(char& ch) {
@@ -258,13 +259,6 @@ private:
 
     std::string Where(std::int64_t line) const {
         return "position " + std::to_string(number_) + ", line " + std::to_string(line) + ": ";
-    }
-    static std::string Shown(char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x21 && byte < 0x7f) return Quoted(std::string(1, ch));
-        std::ostringstream code;
-        code << "byte 0x" << std::hex << static_cast<int>(byte);
-        return code.str();
     }
 
     std::istream& in_;
@@ -278,65 +272,22 @@ private:
 
 std::string Cell(TCellAddr a) { return std::to_string(a.Col) + "," + std::to_string(a.Idx); }
 
-struct TMove {
-    TCellAddr From;
-    TCellAddr To;
-    int Value = 0;
-};
-
-// The choice of a computer turn of this level, for a side that can move:
-// level 1 takes the ball from BestPiece and its target from a second
-// BestTarget; levels 2 and 3 search with drawing off.
-TMove ComputerMove(THeadlessWindow& window, TCellState side, int level) {
-    TDoska& d = *window.Doska;
-    if (level == 1) {
-        int c = 0;
-        int i = 0;
-        d.BestPiece(c, i, side);
-        const TCellAddr from{c, i};
-        const int gain = d.BestTarget(c, i, side);
-        return {from, {c, i}, gain};
-    }
-    window.LiveDraw = false;
-    const int value = d.Search(side, level - 1);
-    window.LiveDraw = true;
-    return {{d.AiFromCol, d.AiFromIdx}, {d.AiToCol, d.AiToIdx}, value};
-}
-
-TPosition PositionOf(const TDoska& d) {
-    TPosition p(d.Size);
-    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) p.Put({c, i}, d.Cells[c][i].State);
-    return p;
-}
-
-TCellState StateOf(char ch) {
-    switch (ch) {
-    case 'r': return csRed;
-    case 'b': return csBlue;
-    case '.': return csEmpty;
-    default: return csBlocked;
-    }
-}
 
 // The lines printed for one position.
-std::string Analyse(const TPositionText& position, TCellState side, int level, bool entries) {
-    THeadlessWindow window(position.Size);
-    TDoska& d = *window.Doska;
-    for (int c = 0; c < static_cast<int>(position.Columns.size()); ++c)
-        for (int i = 0; i < static_cast<int>(position.Columns[c].size()); ++i)
-            d.SetCellState(d.Cells[c][i], StateOf(position.Columns[c][i]));
+std::string Analyse(const TPositionText& text, TCellState side, int level, bool entries) {
+    const TPosition position = PositionOfColumns(text.Columns);
+    const TPlayerKind kind = PlayerKindOf(level);
     std::ostringstream out;
-    if (entries && level > 1)
-        for (const TEntry& e : SearchEntries(PositionOf(d), side, level - 1))
+    if (entries && kind != TPlayerKind::Greedy)
+        for (const TEntry& e : SearchEntries(position, side, SearchDepth(kind)))
             out << "entry " << Cell(e.From) << ' ' << Cell(e.To) << " gain " << e.Gain << " answer " << e.Answer
                 << '\n';
-    if (!d.CanMove(side)) {
+    const TChoice choice = ChooseMove(position, side, kind, LaterTieWins);
+    if (!choice.Found) {
         out << "move none\n";
         return out.str();
     }
-    const TMove move = ComputerMove(window, side, level);
-    out << "move " << Cell(move.From) << ' ' << Cell(move.To) << " value " << move.Value << '\n';
+    out << "move " << Cell(choice.From) << ' ' << Cell(choice.To) << " value " << choice.Value << '\n';
     return out.str();
 }
 
@@ -393,20 +344,18 @@ struct TGameScore {
 // The side to move that cannot move ends the game; the other side takes
 // the empty cells, as the game flow does.
 TGameScore PlayGame(int size, const int levels[2]) {
-    THeadlessWindow window(size);
-    TDoska& d = *window.Doska;
-    d.ResetToLayout();
+    TPosition position = StartingPosition(size);
     TGameScore result;
     TCellState side = csRed;
-    while (d.CanMove(side)) {
-        const TMove move = ComputerMove(window, side, levels[side]);
-        d.DoMove(move.To.Col, move.To.Idx, move.From.Col, move.From.Idx, side, true);
+    while (HasMove(position, side)) {
+        const TChoice move = ChooseMove(position, side, PlayerKindOf(levels[side]), LaterTieWins);
+        ApplyMove(position, side, move.From, move.To);
         ++result.Moves;
         side = Opponent(side);
     }
-    d.FillEmpty(Opponent(side));
-    result.Red = d.RedCount;
-    result.Blue = d.BlueCount;
+    FillEmpty(position, Opponent(side));
+    result.Red = position.Balls[csRed].Count();
+    result.Blue = position.Balls[csBlue].Count();
     return result;
 }
 

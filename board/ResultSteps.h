@@ -1,0 +1,13 @@
+#pragma once
+
+enum class TGameResult { RedWins, BlueWins, Draw };
+
+// The steps of the game-over presentation that leave the board.
+class TResultSteps {
+public:
+    virtual ~TResultSteps() = default;
+
+    virtual void ProcessPendingRepaints() = 0;
+    virtual void ShowVictoryVideo() = 0;
+    virtual void ShowResult(TGameResult result) = 0;
+};
