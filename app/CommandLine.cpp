@@ -31,7 +31,8 @@ QString Help() {
                 .arg(QStringLiteral("Tab"), -24)
                 .arg(QStringLiteral("between the board and the radio groups; Esc back"));
     help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
-    for (const QString& place : platform::DataSearchPath()) help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
+    for (const QString& place : platform::DataSearchPath())
+        help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
     return help;
 }
 

@@ -4,7 +4,7 @@
 // one, in pixels from a cell picture's top-left corner. The window side
 // supplies the values with its pictures.
 struct TCellPixels {
-    int Width = 0;   // of a cell's picture
+    int Width = 0;  // of a cell's picture
     int Height = 0;
     int Overlap = 0;  // neighbouring columns share this many pixels
     // A press hits a cell strictly inside these bounds.

@@ -99,7 +99,8 @@ int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty
     };
 
     // Falling gains: clone with k captures, then jump with k + 1.
-    static_assert(kCaptureGain < kCloneGain && kCloneGain < 2 * kCaptureGain, "a clone with k captures gains less than a jump with k + 2 and more than one with k + 1");
+    static_assert(kCaptureGain < kCloneGain && kCloneGain < 2 * kCaptureGain,
+                  "a clone with k captures gains less than a jump with k + 2 and more than one with k + 1");
     for (int k = 6; k >= -1 && !decided; --k) {
         if (k >= 0)
             for (int t : WithCount(captures, clones, k)) {
@@ -108,7 +109,8 @@ int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty
         if (k + 1 <= 6 && !decided)
             for (int t : WithCount(captures, jumpTargets, k + 1)) {
                 for (int s : m.Jump[t] & own)
-                    if ((decided = child(kCaptureGain * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other)))
+                    if ((decided =
+                             child(kCaptureGain * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other)))
                         break;
                 if (decided) break;
             }

@@ -38,8 +38,7 @@ void TDoska::GameOver() {
             });
             window_.Waits.Pause(400);
         }
-        if (window_.IsComputer(Opponent(winner)) && !window_.IsComputer(winner))
-            window_.Results.ShowVictoryVideo();
+        if (window_.IsComputer(Opponent(winner)) && !window_.IsComputer(winner)) window_.Results.ShowVictoryVideo();
         window_.Sound.PlaySound("PlayerWin.wav");
         window_.Results.ShowResult(winner == csRed ? TGameResult::RedWins : TGameResult::BlueWins);
     }

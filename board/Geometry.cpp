@@ -21,9 +21,7 @@ TGeometry::TGeometry(int size) : size_(size) {
     }
 }
 
-int TGeometry::ColumnLength(int col) const {
-    return col < size_ ? size_ + col : 3 * size_ - 2 - col;
-}
+int TGeometry::ColumnLength(int col) const { return col < size_ ? size_ + col : 3 * size_ - 2 - col; }
 
 bool TGeometry::Contains(int col, int idx) const {
     return col >= 0 && col < Columns() && idx >= 0 && idx < ColumnLength(col);

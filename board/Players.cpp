@@ -9,21 +9,21 @@ TPosition PositionOf(const TDoska& d) {
     return p;
 }
 
-int TDoska::BestTarget(int& col, int& idx, TCellState side) {
+namespace {
+// Runs one of the engine's greedy choices on the board's cells; the chosen
+// cell comes back through (col, idx).
+template <typename Choose> int Greedy(const TDoska& d, int& col, int& idx, TCellState side, Choose choose) {
     TCellAddr cell{col, idx};
-    const int gain = GreedyTarget(PositionOf(*this), cell, side, LaterTieWins);
+    const int gain = choose(PositionOf(d), cell, side, LaterTieWins);
     col = cell.Col;
     idx = cell.Idx;
     return gain;
 }
+}  // namespace
 
-int TDoska::BestPiece(int& col, int& idx, TCellState side) {
-    TCellAddr cell{col, idx};
-    const int gain = GreedyPiece(PositionOf(*this), cell, side, LaterTieWins);
-    col = cell.Col;
-    idx = cell.Idx;
-    return gain;
-}
+int TDoska::BestTarget(int& col, int& idx, TCellState side) { return Greedy(*this, col, idx, side, GreedyTarget); }
+
+int TDoska::BestPiece(int& col, int& idx, TCellState side) { return Greedy(*this, col, idx, side, GreedyPiece); }
 
 // The engine imagines the moves on a compact copy of the cells, so the board
 // itself, its counts and its highlights are never touched. A side without a

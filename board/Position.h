@@ -68,15 +68,19 @@ public:
     int Bit(TCellAddr a) const { return bitOf_[a.Col][a.Idx]; }
     TCellAddr Addr(int bit) const { return addrOf_[bit]; }
 
-    TCellSet Valid;                     // the cells of the board
+    TCellSet Valid;                      // the cells of the board
     std::array<TCellSet, 128> Adjacent;  // distance 1
     std::array<TCellSet, 128> Jump;      // distance 2
     std::array<TCellSet, 128> Reach;     // distance 1 or 2
 
     // The six shifted copies whose sum per cell counts its neighbours in s.
     std::array<TCellSet, 6> Shifted(TCellSet s) const {
-        return {(s << 1) & Valid,       (s >> 1) & Valid,           (s << stride_) & Valid,
-                (s >> stride_) & Valid, (s << (stride_ + 1)) & Valid, (s >> (stride_ + 1)) & Valid};
+        return {(s << 1) & Valid,
+                (s >> 1) & Valid,
+                (s << stride_) & Valid,
+                (s >> stride_) & Valid,
+                (s << (stride_ + 1)) & Valid,
+                (s >> (stride_ + 1)) & Valid};
     }
     // Every cell adjacent to some cell of s.
     TCellSet Grow(TCellSet s) const {

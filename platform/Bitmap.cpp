@@ -1,7 +1,7 @@
 #include "Bitmap.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <stdexcept>
 
 namespace platform {

@@ -15,9 +15,7 @@ void TImage::SetPicture(const TBitmap& picture) {
     setPixmap(pixmap);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void TImage::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 // A click is a press and a release on the control, as with any button.
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

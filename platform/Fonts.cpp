@@ -17,9 +17,11 @@ struct TSubstitute {
 // same height; condensed a little, the texts wrap inside their frames.
 const std::map<QString, std::vector<TSubstitute>>& NearestFamilies() {
     static const std::map<QString, std::vector<TSubstitute>> nearest = {
-        {QStringLiteral("MS Sans Serif"), {{QStringLiteral("Liberation Sans"), 95}, {QStringLiteral("DejaVu Sans"), 88}}},
+        {QStringLiteral("MS Sans Serif"),
+         {{QStringLiteral("Liberation Sans"), 95}, {QStringLiteral("DejaVu Sans"), 88}}},
         {QStringLiteral("Comic Sans MS"), {{QStringLiteral("Comic Neue"), 100}, {QStringLiteral("DejaVu Sans"), 100}}},
-        {QStringLiteral("Times New Roman"), {{QStringLiteral("Liberation Serif"), 100}, {QStringLiteral("DejaVu Serif"), 100}}},
+        {QStringLiteral("Times New Roman"),
+         {{QStringLiteral("Liberation Serif"), 100}, {QStringLiteral("DejaVu Serif"), 100}}},
     };
     return nearest;
 }

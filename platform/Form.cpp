@@ -53,9 +53,7 @@ void TForm::SetColor(const QColor& colour) {
     Invalidate();
 }
 
-void TForm::SetDefaultFont(const QString& family, int pixelHeight) {
-    setFont(MakeFont(family, pixelHeight));
-}
+void TForm::SetDefaultFont(const QString& family, int pixelHeight) { setFont(MakeFont(family, pixelHeight)); }
 
 // Placing a control again replaces its earlier placement.
 void TForm::Place(QWidget* control, int left, int top, int width, int height, TAnchors anchors) {
@@ -72,8 +70,8 @@ void TForm::Place(QWidget* control, int left, int top, int width, int height, TA
 
 void TForm::Arrange() {
     for (const TPlacement& p : placements_) {
-        const auto [x, w] = Follow(p.Design.x(), p.Design.width(), p.DesignClient.width(), width(),
-                                   p.Anchors & akLeft, p.Anchors & akRight);
+        const auto [x, w] = Follow(p.Design.x(), p.Design.width(), p.DesignClient.width(), width(), p.Anchors & akLeft,
+                                   p.Anchors & akRight);
         const auto [y, h] = Follow(p.Design.y(), p.Design.height(), p.DesignClient.height(), height(),
                                    p.Anchors & akTop, p.Anchors & akBottom);
         p.Control->setGeometry(x, y, w, h);
@@ -97,9 +95,7 @@ void TForm::KeepOnScreen() {
     move(pos() + QPoint(left, top) - frame.topLeft());
 }
 
-void TForm::CenterOn(const QWidget& other) {
-    move(other.geometry().center() - QPoint(width() / 2, height() / 2));
-}
+void TForm::CenterOn(const QWidget& other) { move(other.geometry().center() - QPoint(width() / 2, height() / 2)); }
 
 void TForm::Invalidate() {
     canvasValid_ = false;

@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QPainter>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -100,7 +100,8 @@ protected:
         painter.fillRect(rect(), Qt::black);
         if (frame_.isNull()) return;
         const QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), frame_);
+        painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
+                          frame_);
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "Screen.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <map>
 #include <stdexcept>

@@ -28,10 +28,8 @@ bool IsInput(QEvent::Type type) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return true;
-    default:
-        return false;
+    case QEvent::TouchCancel: return true;
+    default: return false;
     }
 }
 

@@ -76,7 +76,8 @@ TWave DecodeWave(const QString& path) {
             auto samples = std::make_shared<std::vector<std::int16_t>>(static_cast<std::size_t>(outFrames));
             for (qsizetype n = 0; n < outFrames; ++n) {
                 const qsizetype source = std::min(frames - 1, n * qsizetype(format.Rate) / TWaveOutput::kRate);
-                (*samples)[static_cast<std::size_t>(n)] = MonoSample(bytes.constData() + body + source * frameBytes, format);
+                (*samples)[static_cast<std::size_t>(n)] =
+                    MonoSample(bytes.constData() + body + source * frameBytes, format);
             }
             return samples;
         }
@@ -120,7 +121,8 @@ QObject* soundWorker = nullptr;  // lives on the sound thread, owns the stream
 
 // Runs as the application goes, while its objects still work.
 void StopSoundThread() {
-    QMetaObject::invokeMethod(soundWorker, [] { delete soundWorker; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        soundWorker, [] { delete soundWorker; }, Qt::BlockingQueuedConnection);
     soundThread->quit();
     soundThread->wait();
     delete soundThread;

@@ -14,8 +14,8 @@ TEST(CellAt, StrictBoundsAroundEachCell) {
         bool hit;
     };
     const Case cases[] = {
-        {20, 6, true}, {53, 41, true}, {36, 24, true},
-        {19, 24, false}, {54, 24, false}, {36, 5, false}, {36, 42, false},
+        {20, 6, true},   {53, 41, true}, {36, 24, true},  {19, 24, false},
+        {54, 24, false}, {36, 5, false}, {36, 42, false},
     };
     for (TCellAddr cell : {TCellAddr{0, 0}, TCellAddr{4, 8}, TCellAddr{8, 4}, TCellAddr{3, 2}}) {
         const TCell& c = d.Cell(cell);

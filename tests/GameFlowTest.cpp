@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using Events = std::vector<std::string>;
@@ -61,8 +60,16 @@ TEST_F(ClickProtocol, OtherSideOrEmptyCellDoNothing) {
 TEST(ClickProtocolStuck, OwnBallWithoutMoveSelectsNothing) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    PutOnEmpty(d, {{0, 0, csRed}, {0, 1, csBlue}, {0, 2, csBlue}, {1, 0, csBlue}, {1, 1, csBlue},
-                   {1, 2, csBlue}, {2, 0, csBlue}, {2, 1, csBlue}, {2, 2, csBlue}, {4, 4, csRed}});
+    PutOnEmpty(d, {{0, 0, csRed},
+                   {0, 1, csBlue},
+                   {0, 2, csBlue},
+                   {1, 0, csBlue},
+                   {1, 1, csBlue},
+                   {1, 2, csBlue},
+                   {2, 0, csBlue},
+                   {2, 1, csBlue},
+                   {2, 2, csBlue},
+                   {4, 4, csRed}});
     ASSERT_TRUE(window.StartGame());
     d.CellClick(0, 0);
     EXPECT_FALSE(d.Selected);
@@ -74,17 +81,22 @@ TEST(ClickProtocolStuck, OwnBallWithoutMoveSelectsNothing) {
 TEST(GameEnd, BlockedSideLeavesItsEmptyCellsToTheOther) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    PutOnEmpty(d, {{0, 0, csBlue}, {0, 1, csRed}, {0, 2, csRed}, {1, 0, csRed}, {1, 1, csRed},
-                   {1, 2, csRed}, {2, 0, csRed}, {2, 2, csRed}});
+    PutOnEmpty(d, {{0, 0, csBlue},
+                   {0, 1, csRed},
+                   {0, 2, csRed},
+                   {1, 0, csRed},
+                   {1, 1, csRed},
+                   {1, 2, csRed},
+                   {2, 0, csRed},
+                   {2, 2, csRed}});
     ASSERT_TRUE(window.StartGame());
     const auto layout = ColumnsOf(d);
     window.Events.clear();
     d.CellClick(2, 2);
     d.CellClick(2, 1);
-    EXPECT_EQ(window.Events,
-              (Events{"sound Copy.wav", "pause 1000", "flags blue", "repaint", "pause 400", "pause 400",
-                      "pause 400", "pause 400", "pause 400", "pause 400", "sound PlayerWin.wav",
-                      "result red 60:1 empty 0", "stop sound", "mode setup", "cursor"}));
+    EXPECT_EQ(window.Events, (Events{"sound Copy.wav", "pause 1000", "flags blue", "repaint", "pause 400", "pause 400",
+                                     "pause 400", "pause 400", "pause 400", "pause 400", "sound PlayerWin.wav",
+                                     "result red 60:1 empty 0", "stop sound", "mode setup", "cursor"}));
     EXPECT_EQ(window.Turn, csBlue) << "the blocked side stays to move";
     EXPECT_TRUE(window.SetupMode);
     EXPECT_EQ(ColumnsOf(d), layout);
@@ -103,18 +115,42 @@ struct EndCase {
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEndCases[] = {
-    {"person beats computer", {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 0, 1,
-     "result red 22:15 empty 0", true},
-    {"computer beats person", {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 3, 0,
-     "result red 22:15 empty 0", false},
-    {"two persons", {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 0, 0,
-     "result red 22:15 empty 0", false},
-    {"two computers", {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 1, 2,
-     "result red 22:15 empty 0", false},
-    {"blue person beats computer", {"xxxx", "xxxxx", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 2, 0,
-     "result blue 13:15 empty 0", true},
-    {"draw", {"xxxx", "xxxrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"}, 0, 1,
-     "result draw 15:15 empty 0", false},
+    {"person beats computer",
+     {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     0,
+     1,
+     "result red 22:15 empty 0",
+     true},
+    {"computer beats person",
+     {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     3,
+     0,
+     "result red 22:15 empty 0",
+     false},
+    {"two persons",
+     {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     0,
+     0,
+     "result red 22:15 empty 0",
+     false},
+    {"two computers",
+     {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     1,
+     2,
+     "result red 22:15 empty 0",
+     false},
+    {"blue person beats computer",
+     {"xxxx", "xxxxx", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     2,
+     0,
+     "result blue 13:15 empty 0",
+     true},
+    {"draw",
+     {"xxxx", "xxxrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"},
+     0,
+     1,
+     "result draw 15:15 empty 0",
+     false},
 };
 
 class GameEndTest : public ::testing::TestWithParam<EndCase> {};

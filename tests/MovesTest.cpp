@@ -23,11 +23,17 @@ const MoveCase kMoveCases[] = {
     {"jump", {{4, 4, csRed}}, {4, 4}, {4, 6}, 0, {}, {"sound Move.wav", "pause 1000"}},
     {"clone capturing two",
      {{4, 4, csRed}, {3, 5, csBlue}, {5, 5, csBlue}, {4, 7, csBlue}},
-     {4, 4}, {4, 5}, 35, {{3, 5}, {5, 5}},
+     {4, 4},
+     {4, 5},
+     35,
+     {{3, 5}, {5, 5}},
      {"sound Copy.wav", "pause 1000", "sound eat.wav"}},
     {"jump capturing three past empty and knocked-out cells",
      {{4, 2, csRed}, {3, 3, csBlue}, {3, 4, csBlocked}, {4, 5, csBlue}, {5, 4, csBlue}, {5, 3, csRed}},
-     {4, 2}, {4, 4}, 30, {{3, 3}, {4, 5}, {5, 4}},
+     {4, 2},
+     {4, 4},
+     30,
+     {{3, 3}, {4, 5}, {5, 4}},
      {"sound Move.wav", "pause 1000", "sound eat.wav"}},
 };
 
@@ -111,8 +117,15 @@ TEST(MarkReach, LightsTestsAndClears) {
 TEST(MarkReach, BallWithoutEmptyCellLightsNothing) {
     TFakeWindow window;
     TDoska& d = *window.Doska;
-    PutOnEmpty(d, {{0, 0, csRed}, {0, 1, csBlue}, {0, 2, csBlue}, {1, 0, csBlocked}, {1, 1, csBlue},
-                   {1, 2, csBlue}, {2, 0, csBlocked}, {2, 1, csRed}, {2, 2, csBlue}});
+    PutOnEmpty(d, {{0, 0, csRed},
+                   {0, 1, csBlue},
+                   {0, 2, csBlue},
+                   {1, 0, csBlocked},
+                   {1, 1, csBlue},
+                   {1, 2, csBlue},
+                   {2, 0, csBlocked},
+                   {2, 1, csRed},
+                   {2, 2, csBlue}});
     EXPECT_FALSE(d.MarkReach(0, 0, rmOn));
     EXPECT_EQ(LitCount(d), 0);
 }

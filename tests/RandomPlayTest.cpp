@@ -18,7 +18,9 @@ TEST(RandomPlay, InvariantsHoldAfterEveryStep) {
         window.SoundEnabled = round % 2 == 0;
         TDoska& d = *window.Doska;
         const TGeometry& g = d.Geometry();
-        const auto anyCell = [&] { return g.Address(std::uniform_int_distribution<int>(0, g.CellCount() - 1)(random)); };
+        const auto anyCell = [&] {
+            return g.Address(std::uniform_int_distribution<int>(0, g.CellCount() - 1)(random));
+        };
 
         for (int step = 0; step < 400; ++step) {
             if (window.SetupMode) {

@@ -12,7 +12,8 @@ void PutColumns(TDoska& doska, const std::vector<std::string>& columns) {
     if (columns.size() != doska.Cells.size()) throw std::invalid_argument("wrong number of columns");
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].size() != doska.Cells[c].size()) throw std::invalid_argument("wrong column length");
-        for (std::size_t i = 0; i < columns[c].size(); ++i) doska.SetCellState(doska.Cells[c][i], CellOfLetter(columns[c][i]));
+        for (std::size_t i = 0; i < columns[c].size(); ++i)
+            doska.SetCellState(doska.Cells[c][i], CellOfLetter(columns[c][i]));
     }
 }
 
@@ -60,7 +61,8 @@ std::vector<TArrow> ArrowPath(const TGeometry& geometry, TCellAddr from, TCellAd
         open.pop();
         for (TArrow arrow : {TArrow::Up, TArrow::Down, TArrow::Left, TArrow::Right}) {
             const TCellAddr next = CursorStep(geometry, at, arrow);
-            if (cameFrom.emplace(geometry.Flat(next.Col, next.Idx), std::pair{geometry.Flat(at.Col, at.Idx), arrow}).second)
+            if (cameFrom.emplace(geometry.Flat(next.Col, next.Idx), std::pair{geometry.Flat(at.Col, at.Idx), arrow})
+                    .second)
                 open.push(next);
         }
     }

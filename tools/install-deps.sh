@@ -21,7 +21,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils clang-format
 )
 
 [[ $# -gt 0 ]] || set -- game package test

@@ -21,14 +21,14 @@ const TKeyBinding* Find(QKeyCombination pressed) {
 
 const std::vector<TKeyBinding>& KeyBindings() {
     static const std::vector<TKeyBinding> bindings = {
-        {{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, TKeyCommand::MoveCursor,
+        {{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right},
+         TKeyCommand::MoveCursor,
          "show the cell cursor, then move it"},
-        {{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, TKeyCommand::PressCell,
+        {{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+         TKeyCommand::PressCell,
          "press the cursor's cell as the left button does"},
-        {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell,
-         "setup: edit it as the right button does"},
-        {{Qt::Key_Escape}, TKeyCommand::Escape,
-         "drop the selection, else hide the cursor"},
+        {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell, "setup: edit it as the right button does"},
+        {{Qt::Key_Escape}, TKeyCommand::Escape, "drop the selection, else hide the cursor"},
         {{kCtrl | Qt::Key_N}, TKeyCommand::StartOrStop, "start; in a game, ask to stop it"},
         {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn"},
         {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y}, TKeyCommand::Redo, "make the moves taken back again"},
@@ -56,7 +56,9 @@ QString KeyHelp() {
     for (const TKeyBinding& binding : KeyBindings()) {
         QStringList keys;
         for (QKeyCombination key : binding.Keys) keys << QKeySequence(key).toString(QKeySequence::PortableText);
-        help += QStringLiteral("  %1 %2\n").arg(keys.join(QStringLiteral(", ")), -24).arg(QString::fromUtf8(binding.Action));
+        help += QStringLiteral("  %1 %2\n")
+                    .arg(keys.join(QStringLiteral(", ")), -24)
+                    .arg(QString::fromUtf8(binding.Action));
     }
     return help;
 }

@@ -41,8 +41,8 @@ const platform::TBitmap* TBoardView::CellPicture(TCellState state, bool lit) con
 }
 
 void TBoardView::SetOpaqueTransparency(bool on) {
-    for (platform::TBitmap* p : {&pictures_.Empty, &pictures_.EmptyH, &pictures_.Blue, &pictures_.BlueH,
-                                 &pictures_.Red, &pictures_.RedH})
+    for (platform::TBitmap* p :
+         {&pictures_.Empty, &pictures_.EmptyH, &pictures_.Blue, &pictures_.BlueH, &pictures_.Red, &pictures_.RedH})
         p->Transparent = on;
 }
 
@@ -54,7 +54,8 @@ void TBoardView::PaintBoard(const TDoska& doska) {
     canvas.CopyMode = platform::TCopyMode::And;
     for (const auto& column : doska.Cells)
         for (const TCell& cell : column)
-            if (const platform::TBitmap* picture = CellPicture(cell.State, cell.Lit)) canvas.Draw(cell.X, cell.Y, *picture);
+            if (const platform::TBitmap* picture = CellPicture(cell.State, cell.Lit))
+                canvas.Draw(cell.X, cell.Y, *picture);
     canvas.CopyMode = platform::TCopyMode::Copy;
     SetOpaqueTransparency(true);
 }

@@ -3,8 +3,8 @@
 #include "SoundServer.h"
 #include "TestBoards.h"
 
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <iostream>
@@ -33,7 +33,9 @@ protected:
         SetTimeScale(1);
         TMediaPlayer::SetOpenObserver([this](const QString& name) { Requests.push_back({name, TClock::now()}); });
     }
-    void Wait(int ms) { RunUntil([] { return false; }, ms); }
+    void Wait(int ms) {
+        RunUntil([] { return false; }, ms);
+    }
 
     std::vector<TRequest> Requests;
 };
@@ -86,7 +88,8 @@ TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
         const std::size_t onset = firstLoudAfter(request.At - milliseconds(20));
         ASSERT_NE(onset, std::string::npos) << request.Name.toStdString() << " was never heard";
         const TClock::time_point start =
-            recorder->TimeOf(onset) - duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Name)));
+            recorder->TimeOf(onset) -
+            duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Name)));
         const double late = Ms(start - request.At);
         std::cout << request.Name.toStdString() << ": heard " << std::lround(late) << " ms after its request\n";
         EXPECT_LT(late, 100) << request.Name.toStdString();
@@ -148,8 +151,8 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
         EXPECT_LE(after.Threads - before.Threads, limit.Threads);
     }
     const QString video = QStringLiteral("Вы победили искусственный интеллект");
-    EXPECT_EQ(ModalTitles, (std::vector<QString>{video, QStringLiteral("Победа"), video, QStringLiteral("Победа"), video,
-                                                 QStringLiteral("Победа")}));
+    EXPECT_EQ(ModalTitles, (std::vector<QString>{video, QStringLiteral("Победа"), video, QStringLiteral("Победа"),
+                                                 video, QStringLiteral("Победа")}));
 }
 
 }  // namespace
@@ -181,16 +184,19 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
     for (std::size_t k = 0; k < Requests.size(); ++k) {
         const TRequest& request = Requests[k];
         const std::size_t onset = FirstLoud(heard, sampleAt(request.At - milliseconds(20)), kLoud);
-        const double lateMs = onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Name);
+        const double lateMs =
+            onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Name);
         // Heard for the wave's length, or until the next request.
         const std::vector<std::int16_t> wave = ReadWaveData(FindDataFile(request.Name).toStdString());
         double lastLoudMs = 0;
         for (std::size_t n = 0; n < wave.size(); ++n)
             if (std::abs(wave[n]) >= kLoud) lastLoudMs = n * 1000.0 / TSoundServer::kRate;
-        const TClock::time_point end = k + 1 < Requests.size() ? std::min(Requests[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
-                                                               : request.At + milliseconds(long(lastLoudMs));
+        const TClock::time_point end = k + 1 < Requests.size()
+                                           ? std::min(Requests[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
+                                           : request.At + milliseconds(long(lastLoudMs));
         std::size_t lastHeard = 0;
-        for (std::size_t n = onset == std::string::npos ? heard.size() : onset; n < std::min(heard.size(), sampleAt(end + milliseconds(60))); ++n)
+        for (std::size_t n = onset == std::string::npos ? heard.size() : onset;
+             n < std::min(heard.size(), sampleAt(end + milliseconds(60))); ++n)
             if (std::abs(heard[n]) >= kLoud) lastHeard = n;
         const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
         const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;

@@ -1,17 +1,17 @@
 #include "SoundServer.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -22,8 +22,13 @@ constexpr std::size_t kChunk = TSoundServer::kRate / 200;  // 5 ms
 std::string Socket(const std::string& directory) { return directory + "/native"; }
 
 std::vector<std::string> Stream(const char* mode) {
-    return {"pacat", mode, std::string("--device=") + (std::strcmp(mode, "--record") == 0 ? std::string(kSink) + ".monitor" : kSink),
-            "--raw", "--format=s16le", "--rate=" + std::to_string(TSoundServer::kRate), "--channels=1",
+    return {"pacat",
+            mode,
+            std::string("--device=") + (std::strcmp(mode, "--record") == 0 ? std::string(kSink) + ".monitor" : kSink),
+            "--raw",
+            "--format=s16le",
+            "--rate=" + std::to_string(TSoundServer::kRate),
+            "--channels=1",
             "--latency-msec=5"};
 }
 }  // namespace

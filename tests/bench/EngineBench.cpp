@@ -28,17 +28,17 @@ struct TBenchPosition {
 
 const std::vector<TBenchPosition> kPositions = {
     // 29 red, 41 blue, 21 empty.
-    {{"br.rbb", "b.rbbbr", "bbbrb.r.", ".r.rbrbrr", ".bbb.bbb.b", "..r..bbbrrr", "r.bbr.brbr", "brrbb.rbr",
-      "r.b.brbb", "bbrrrbb", "r.b.b."},
+    {{"br.rbb", "b.rbbbr", "bbbrb.r.", ".r.rbrbrr", ".bbb.bbb.b", "..r..bbbrrr", "r.bbr.brbr", "brrbb.rbr", "r.b.brbb",
+      "bbrrrbb", "r.b.b."},
      csRed},
     // 33 red, 32 blue, 26 empty, blue to move.
-    {{"brb.r.", "br.bbrr", ".rrr.r.b", "r.rb.bbbb", "rbrrrrbbrb", "r.br..rrbrr", "rbrbbbrbb.", "..b..rrr.",
-      ".bbr.r..", "..rrbbb", "b..bb."},
+    {{"brb.r.", "br.bbrr", ".rrr.r.b", "r.rb.bbbb", "rbrrrrbbrb", "r.br..rrbrr", "rbrbbbrbb.", "..b..rrr.", ".bbr.r..",
+      "..rrbbb", "b..bb."},
      csBlue},
     // 18 red, 18 blue, 55 empty, blue to move: found by searching for slow
     // engine decisions; few captures leave the cut-offs little to work with.
-    {{"..b...", ".bb..bb", "b.......", "..b.b.b.b", "..b..b.b.b", "r.........r", "r.rr.r.rr.", ".r..rr..b",
-      "br...r..", "r.bbr..", "..r.rr"},
+    {{"..b...", ".bb..bb", "b.......", "..b.b.b.b", "..b..b.b.b", "r.........r", "r.rr.r.rr.", ".r..rr..b", "br...r..",
+      "r.bbr..", "..r.rr"},
      csBlue},
 };
 

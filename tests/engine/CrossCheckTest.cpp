@@ -13,9 +13,8 @@
 namespace {
 
 std::string Joined(const std::vector<std::string>& columns) {
-    return std::accumulate(columns.begin(), columns.end(), std::string(), [](std::string a, const std::string& b) {
-        return a.empty() ? b : a + " " + b;
-    });
+    return std::accumulate(columns.begin(), columns.end(), std::string(),
+                           [](std::string a, const std::string& b) { return a.empty() ? b : a + " " + b; });
 }
 
 // A tie-breaker that answers from a fixed stream and counts its calls, so

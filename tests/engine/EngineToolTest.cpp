@@ -54,30 +54,66 @@ const TBadCase kBadCases[] = {
     {"unknown command", {"solve"}, "", "", "unknown command 'solve', expected analyse or play (see --help)"},
     {"missing side", {"analyse", "--level", "2"}, kWorked, "", "analyse: expected --side red|blue"},
     {"missing level", {"analyse", "--side", "red"}, kWorked, "", "analyse: expected --level 1|2|3"},
-    {"unknown side", {"analyse", "--side", "green", "--level", "2"}, kWorked, "",
+    {"unknown side",
+     {"analyse", "--side", "green", "--level", "2"},
+     kWorked,
+     "",
      "--side: expected red or blue, found 'green'"},
-    {"level out of range", {"analyse", "--side", "red", "--level", "4"}, kWorked, "",
+    {"level out of range",
+     {"analyse", "--side", "red", "--level", "4"},
+     kWorked,
+     "",
      "--level: expected 1, 2 or 3, found '4'"},
-    {"level without value", {"analyse", "--side", "red", "--level"}, kWorked, "",
+    {"level without value",
+     {"analyse", "--side", "red", "--level"},
+     kWorked,
+     "",
      "--level: expected 1, 2 or 3, found nothing"},
-    {"option given twice", {"analyse", "--side", "red", "--side", "blue", "--level", "1"}, kWorked, "",
+    {"option given twice",
+     {"analyse", "--side", "red", "--side", "blue", "--level", "1"},
+     kWorked,
+     "",
      "--side given twice"},
-    {"option of the other command", {"analyse", "--side", "red", "--level", "2", "--games", "3"}, kWorked, "",
+    {"option of the other command",
+     {"analyse", "--side", "red", "--level", "2", "--games", "3"},
+     kWorked,
+     "",
      "unknown option '--games' for analyse (see --help)"},
-    {"two files", {"analyse", "--side", "red", "--level", "2", "a.txt", "b.txt"}, "", "",
+    {"two files",
+     {"analyse", "--side", "red", "--level", "2", "a.txt", "b.txt"},
+     "",
+     "",
      "unexpected argument 'b.txt': analyse reads one FILE"},
-    {"missing file", {"analyse", "--side", "red", "--level", "2", "/nonexistent/zolvex.txt"}, "", "",
+    {"missing file",
+     {"analyse", "--side", "red", "--level", "2", "/nonexistent/zolvex.txt"},
+     "",
+     "",
      "cannot open '/nonexistent/zolvex.txt'"},
-    {"negative seed", {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "-1"}, "", "",
+    {"negative seed",
+     {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "-1"},
+     "",
+     "",
      "--seed: expected a whole number from 0 to 4294967295, found '-1'"},
-    {"seed too large", {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "4294967296"}, "", "",
+    {"seed too large",
+     {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "4294967296"},
+     "",
+     "",
      "--seed: expected a whole number from 0 to 4294967295, found '4294967296'"},
-    {"no games", {"play", "--size", "5", "--red", "1", "--blue", "2", "--games", "0"}, "", "",
+    {"no games",
+     {"play", "--size", "5", "--red", "1", "--blue", "2", "--games", "0"},
+     "",
+     "",
      "--games: expected a whole number from 1 to 1000000, found '0'"},
-    {"board size", {"play", "--size", "7", "--red", "1", "--blue", "2"}, "", "",
+    {"board size",
+     {"play", "--size", "7", "--red", "1", "--blue", "2"},
+     "",
+     "",
      "--size: expected 4, 5 or 6, found '7'"},
     {"missing blue", {"play", "--size", "5", "--red", "1"}, "", "", "play: expected --blue 1|2|3"},
-    {"play reads no file", {"play", "--size", "5", "--red", "1", "--blue", "2", "game.txt"}, "", "",
+    {"play reads no file",
+     {"play", "--size", "5", "--red", "1", "--blue", "2", "game.txt"},
+     "",
+     "",
      "unexpected argument 'game.txt': play reads no file"},
     {"empty input", kAnalyse, "", "", "position 1, line 1: expected 7, 9 or 11 column lines, found 0"},
     {"eight lines", kAnalyse, "xxxx\nxxxxx\nxxxxxx\nxxxxxxx\n\nxxxxxx\nxxxxx\nxxxx\nxxxx\n", "",
@@ -92,7 +128,8 @@ const TBadCase kBadCases[] = {
      "position 2, line 12: expected 7, 9 or 11 column lines, found 2"},
     {"separator at the end", kAnalyse, kWorked + "--\n", "move 2,3 2,2 value -10\n",
      "position 2, line 8: expected 7, 9 or 11 column lines, found 0"},
-    {"NUL byte", kAnalyse, std::string("xxxx\nx\0xxx\n", 11), "", "position 1, line 2: expected r, b, . or x, found byte 0x0"},
+    {"NUL byte", kAnalyse, std::string("xxxx\nx\0xxx\n", 11), "",
+     "position 1, line 2: expected r, b, . or x, found byte 0x0"},
     {"dash in a column", kAnalyse, "xx-x\n", "", "position 1, line 1: expected r, b, . or x, found '-'"},
     {"lone dash", kAnalyse, kWorked + "-\n", "", "position 1, line 8: expected r, b, . or x, found '-'"},
     {"carriage return inside a line", kAnalyse, "xx\rxx\n", "",
@@ -101,8 +138,11 @@ const TBadCase kBadCases[] = {
      "position 1, line 1: expected a line of at most 256 characters, found a longer one"},
     {"twelfth column line", kAnalyse, kWorked + "--\n" + kWorked + "\n" + kWorked, "move 2,3 2,2 value -10\n",
      "position 2, line 21: expected 7, 9 or 11 column lines, found more than 11"},
-    {"seed past 64 bits", {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "18446744073709551616"}, "",
-     "", "--seed: expected a whole number from 0 to 4294967295, found '18446744073709551616'"},
+    {"seed past 64 bits",
+     {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "18446744073709551616"},
+     "",
+     "",
+     "--seed: expected a whole number from 0 to 4294967295, found '18446744073709551616'"},
 };
 
 class BadInput : public ::testing::TestWithParam<TBadCase> {};
@@ -146,7 +186,8 @@ TEST(EngineTool, AnalyseAnswersEveryPositionOfAFile) {
 }
 
 TEST(EngineTool, PlayPrintsEveryGameThenTheSummary) {
-    const std::vector<std::string> args = {"play", "--size", "4", "--red", "2", "--blue", "1", "--seed", "3", "--games", "4"};
+    const std::vector<std::string> args = {"play", "--size", "4", "--red",   "2", "--blue",
+                                           "1",    "--seed", "3", "--games", "4"};
     const TRun run = RunTool(args);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
@@ -171,7 +212,8 @@ TEST(EngineTool, PlayPrintsEveryGameThenTheSummary) {
     // Game K is seeded with S+K-1: the same games again, and game 2 of
     // seed 3 is game 1 of seed 4.
     EXPECT_EQ(RunTool(args).Out, run.Out);
-    const std::string second = LinesOf(RunTool({"play", "--size", "4", "--red", "2", "--blue", "1", "--seed", "4"}).Out)[0];
+    const std::string second =
+        LinesOf(RunTool({"play", "--size", "4", "--red", "2", "--blue", "1", "--seed", "4"}).Out)[0];
     EXPECT_EQ(second.substr(second.find(" red")), lines[1].substr(lines[1].find(" red")));
 }
 
@@ -179,9 +221,10 @@ TEST(EngineTool, HelpDescribesEverything) {
     const TRun run = RunTool({"analyse", "--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    for (const char* word : {"analyse", "play", "--side", "--level", "--seed", "--entries", "--size", "--red", "--blue",
-                             "--games", "move none", "entry C,I C,I gain G answer A", "summary red W blue W draw D",
-                             "status 2", "knocked out", "1 when the output cannot be written", "256 characters", "CR LF", "003 is 3"})
+    for (const char* word :
+         {"analyse", "play", "--side", "--level", "--seed", "--entries", "--size", "--red", "--blue", "--games",
+          "move none", "entry C,I C,I gain G answer A", "summary red W blue W draw D", "status 2", "knocked out",
+          "1 when the output cannot be written", "256 characters", "CR LF", "003 is 3"})
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 
@@ -281,7 +324,8 @@ TEST(EngineTool, AnswersEachPositionBeforeReadingTheNext) {
 }
 
 TEST(EngineTool, LostOutputIsStatus1WithOneLine) {
-    const std::vector<std::string> play = {"play", "--size", "4", "--red", "1", "--blue", "1", "--seed", "1", "--games", "3"};
+    const std::vector<std::string> play = {"play", "--size", "4", "--red",   "1", "--blue",
+                                           "1",    "--seed", "1", "--games", "3"};
     const struct {
         const char* Name;
         std::vector<std::string> Args;
@@ -348,7 +392,9 @@ const TNumberCase kNumberCases[] = {
     {"seed with a letter", Play("--seed", "1x"), {}, "--seed: " + kSeedRange + "'1x'"},
     {"hexadecimal seed", Play("--seed", "0x10"), {}, "--seed: " + kSeedRange + "'0x10'"},
     {"games of zeros", Play("--games", "000"), {}, "--games: expected a whole number from 1 to 1000000, found '000'"},
-    {"games past the most", Play("--games", "1000001"), {},
+    {"games past the most",
+     Play("--games", "1000001"),
+     {},
      "--games: expected a whole number from 1 to 1000000, found '1000001'"},
     {"size three", Play("--size", "03"), {}, "--size: expected 4, 5 or 6, found '03'"},
     {"size with a plus", Play("--size", "+5"), {}, "--size: expected 4, 5 or 6, found '+5'"},

@@ -152,7 +152,7 @@ TEST(Search, DuplicateEntriesAreScoredAndDrawnSeparately) {
 // (2,1). At level 3 a red clone into (2,1) leaves blue without a move; the
 // nested search for blue is then worth 0, as the greedy answer would be.
 TEST(Search, NestedSearchForABlockedSideIsWorthNothing) {
-    const std::vector<std::string> columns = {"brr..",   "rrr...", "r.r....", "........", ".........",
+    const std::vector<std::string> columns = {"brr..",    "rrr...",  "r.r....", "........", ".........",
                                               "........", ".......", "......",  "....."};
     const TPosition p = PositionOf(5, columns);
     int blocking = 0;

@@ -52,7 +52,8 @@ int RefSearch(TDoska& d, TCellState side, int depth, std::vector<TEntry>* entrie
         for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) {
             if (d.Cells[c][i].State != side) continue;
             for (TCellAddr t : d.Geometry().Reach(c, i))
-                if (d.Cell(t).State == csEmpty) moves.push_back({{c, i}, t, d.DoMove(t.Col, t.Idx, c, i, side, false), 0});
+                if (d.Cell(t).State == csEmpty)
+                    moves.push_back({{c, i}, t, d.DoMove(t.Col, t.Idx, c, i, side, false), 0});
         }
     if (moves.empty()) {
         if (entries) entries->clear();

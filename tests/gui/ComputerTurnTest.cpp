@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-
 using namespace platform;
 
 namespace {
@@ -250,9 +249,8 @@ TEST_F(ComputerTurns, SoundOffOpensNoFile) {
 
 // Many unattended games in the real window; the sanitizer build runs it too.
 TEST_F(ComputerTurns, SoakOfComputerGames) {
-    const int games = qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") > 0
-                          ? qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES")
-                          : 300;
+    const int games =
+        qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") > 0 ? qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") : 300;
     Setup(4, 1, 2);
     for (int game = 0; game < games; ++game) {
         ChooseItem(Form().RedIE, 1 + game % 3);

@@ -44,19 +44,40 @@ const QString kRules5 = QStringLiteral("1 - Жадный, его обыграт�
 std::vector<TDialogCase> Cases() {
     const auto resultControls = [](TRedF& f, QRect label, const QString& text) {
         return std::vector<std::pair<TControlRow, QWidget*>>{
-            {{"Bevel1", {8, 8, 297, 145}, {}}, f.Bevel1},     {{"Image1", {136, 56, 40, 41}, {}}, f.Image1},
-            {{"Bevel2", {128, 48, 57, 57}, {}}, f.Bevel2},    {{"Image2", {256, 16, 40, 41}, {}}, f.Image2},
-            {{"Image3", {16, 16, 40, 41}, {}}, f.Image3},     {{"Label1", label, text}, f.Label1},
+            {{"Bevel1", {8, 8, 297, 145}, {}}, f.Bevel1},
+            {{"Image1", {136, 56, 40, 41}, {}}, f.Image1},
+            {{"Bevel2", {128, 48, 57, 57}, {}}, f.Bevel2},
+            {{"Image2", {256, 16, 40, 41}, {}}, f.Image2},
+            {{"Image3", {16, 16, 40, 41}, {}}, f.Image3},
+            {{"Label1", label, text}, f.Label1},
             {{"OKBtn", {119, 164, 75, 25}, QStringLiteral("Спасибо")}, f.OKBtn}};
     };
     return {
-        {"RedF", [](TProgram& p) -> TForm& { return p.RedF; }, QStringLiteral("Победа"), {313, 199},
-         [=](TProgram& p) { return resultControls(p.RedF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!")); }},
-        {"BlueF", [](TProgram& p) -> TForm& { return p.BlueF; }, QStringLiteral("Победа"), {313, 199},
-         [=](TProgram& p) { return resultControls(p.BlueF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!")); }},
-        {"BlueRed", [](TProgram& p) -> TForm& { return p.BlueRed; }, QStringLiteral("Ничья!"), {313, 199},
-         [=](TProgram& p) { return resultControls(p.BlueRed, {123, 128, 67, 13}, QStringLiteral("Поздравляю!")); }},
-        {"RulesDlg", [](TProgram& p) -> TForm& { return p.RulesDlg; }, QStringLiteral("Правила"), {409, 303},
+        {"RedF",
+         [](TProgram& p) -> TForm& { return p.RedF; },
+         QStringLiteral("Победа"),
+         {313, 199},
+         [=](TProgram& p) {
+             return resultControls(p.RedF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!"));
+         }},
+        {"BlueF",
+         [](TProgram& p) -> TForm& { return p.BlueF; },
+         QStringLiteral("Победа"),
+         {313, 199},
+         [=](TProgram& p) {
+             return resultControls(p.BlueF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!"));
+         }},
+        {"BlueRed",
+         [](TProgram& p) -> TForm& { return p.BlueRed; },
+         QStringLiteral("Ничья!"),
+         {313, 199},
+         [=](TProgram& p) {
+             return resultControls(p.BlueRed, {123, 128, 67, 13}, QStringLiteral("Поздравляю!"));
+         }},
+        {"RulesDlg",
+         [](TProgram& p) -> TForm& { return p.RulesDlg; },
+         QStringLiteral("Правила"),
+         {409, 303},
          [](TProgram& p) {
              TRulesDlg& d = p.RulesDlg;
              return std::vector<std::pair<TControlRow, QWidget*>>{
@@ -70,7 +91,10 @@ std::vector<TDialogCase> Cases() {
                  {{"Bevel2", {8, 104, 393, 150}, {}}, d.Bevel2},
                  {{"OKBtn", {167, 268, 75, 25}, QStringLiteral("OK")}, d.OKBtn}};
          }},
-        {"AboutDlg", [](TProgram& p) -> TForm& { return p.AboutDlg; }, QStringLiteral("О программе"), {431, 257},
+        {"AboutDlg",
+         [](TProgram& p) -> TForm& { return p.AboutDlg; },
+         QStringLiteral("О программе"),
+         {431, 257},
          [](TProgram& p) {
              TAboutDlg& d = p.AboutDlg;
              return std::vector<std::pair<TControlRow, QWidget*>>{
@@ -81,7 +105,9 @@ std::vector<TDialogCase> Cases() {
                  {{"Notice", {27, 92, 377, 97}, d.Notice->text()}, d.Notice},
                  {{"OKBtn", {178, 220, 75, 25}, QStringLiteral("OK")}, d.OKBtn}};
          }},
-        {"VideoDlg", [](TProgram& p) -> TForm& { return p.VideoDlg; }, QStringLiteral("Вы победили искусственный интеллект"),
+        {"VideoDlg",
+         [](TProgram& p) -> TForm& { return p.VideoDlg; },
+         QStringLiteral("Вы победили искусственный интеллект"),
          {313, 194},
          [](TProgram& p) {
              return std::vector<std::pair<TControlRow, QWidget*>>{{{"Scr", {0, 0, 313, 194}, {}}, p.VideoDlg.Scr}};
@@ -112,8 +138,9 @@ TEST_P(DialogLayout, ControlsStandAsDesignedAndTextsStayInTheirFrames) {
             const auto* label = qobject_cast<QLabel*>(control);
             if (!label || label->text().isEmpty()) continue;
             const QRect extent = TextExtent(*label);
-            EXPECT_TRUE(label->geometry().contains(extent)) << row.Name << ": text at " << extent.x() << "," << extent.y()
-                                                            << " " << extent.width() << "x" << extent.height();
+            EXPECT_TRUE(label->geometry().contains(extent))
+                << row.Name << ": text at " << extent.x() << "," << extent.y() << " " << extent.width() << "x"
+                << extent.height();
             for (const QRect& frame : frames) {
                 if (frame.intersects(label->geometry())) {
                     EXPECT_TRUE(frame.contains(extent)) << row.Name << ": text reaches x " << extent.right();

@@ -84,9 +84,8 @@ protected:
         friend bool operator==(const Seen&, const Seen&) = default;
     };
     Seen Now() {
-        return {ColumnsOf(Board()),          Form().RedQuan->text(),         Form().BlueQuan->text(),
-                Form().Turn,                 Form().RedFlagH->isVisible(),   Form().BlueFlagH->isVisible(),
-                LitCount(Board()),           Board().Selected};
+        return {ColumnsOf(Board()),           Form().RedQuan->text(),        Form().BlueQuan->text(), Form().Turn,
+                Form().RedFlagH->isVisible(), Form().BlueFlagH->isVisible(), LitCount(Board()),       Board().Selected};
     }
 };
 
@@ -266,16 +265,16 @@ TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
     const Seen before = Now();
     TPosition position(5);
     for (int c = 0; c < 9; ++c)
-        for (int i = 0; i < static_cast<int>(Board().Cells[c].size()); ++i) position.Put({c, i}, Board().Cells[c][i].State);
+        for (int i = 0; i < static_cast<int>(Board().Cells[c].size()); ++i)
+            position.Put({c, i}, Board().Cells[c][i].State);
     const TChoice best = SearchChoice(position, csBlue, 2, [] { return false; });
     const std::vector<TEntry> entries = SearchEntries(position, csBlue, 2);
 
     Key(Qt::Key_H);
     ASSERT_TRUE(Board().HintShowing());
     const TEntry shown{Board().HintFrom, Board().HintTo};
-    const bool tied = std::any_of(best.TiedBest.begin(), best.TiedBest.end(), [&](int k) {
-        return entries[k].From == shown.From && entries[k].To == shown.To;
-    });
+    const bool tied = std::any_of(best.TiedBest.begin(), best.TiedBest.end(),
+                                  [&](int k) { return entries[k].From == shown.From && entries[k].To == shown.To; });
     EXPECT_TRUE(tied) << "one of the best moves of a depth-2 search";
     EXPECT_TRUE(Board().Cell(shown.From).Lit);
     ASSERT_TRUE(RunUntil([this] { return !Board().HintShowing(); }));
@@ -293,7 +292,8 @@ TEST_F(Keyboard, KeysOnTheBoardDuringAComputerTurnChangeNothing) {
     ASSERT_TRUE(RunUntil([this] { return Board().BlinkTimer->Enabled(); }));
     const Seen blinking = Now();
     const TCellAddr target{Board().AiToCol, Board().AiToIdx};
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_H}) Key(key);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_H})
+        Key(key);
     EXPECT_EQ(Cursor().At(), (TCellAddr{4, 4}));
     EXPECT_TRUE(Cursor().Visible());
     EXPECT_EQ(Now().columns, blinking.columns);
@@ -400,8 +400,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Shortcuts, ::testing::ValuesIn(kShortcuts),
 
 TEST_F(Keyboard, PictureButtonsAndGroupsNameThemselvesByTheirHints) {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             Form().Stop, Form().Start, Form().Exit, Form().BlueFlag, Form().RedFlag, Form().BlueFlagH,
-             Form().RedFlagH, Form().SoundOn, Form().SoundOff, Form().Ask, Form().AboutBtn, Form().BlueIE, Form().RedIE}) {
+             Form().Stop, Form().Start, Form().Exit, Form().BlueFlag, Form().RedFlag, Form().BlueFlagH, Form().RedFlagH,
+             Form().SoundOn, Form().SoundOff, Form().Ask, Form().AboutBtn, Form().BlueIE, Form().RedIE}) {
         EXPECT_FALSE(control->toolTip().isEmpty());
         EXPECT_EQ(control->accessibleName(), control->toolTip());
     }

@@ -65,8 +65,8 @@ TEST_F(MainWindow, PressesEditTheLayout) {
 TEST_F(MainWindow, PressesOnTheStrictBoundsHitNothing) {
     const auto before = ColumnsOf(Board());
     const TCell& cell = Board().Cells[4][4];
-    for (QPoint p : {QPoint(cell.X + 19, cell.Y + 24), QPoint(cell.X + 54, cell.Y + 24), QPoint(cell.X + 36, cell.Y + 5),
-                     QPoint(cell.X + 36, cell.Y + 42)}) {
+    for (QPoint p : {QPoint(cell.X + 19, cell.Y + 24), QPoint(cell.X + 54, cell.Y + 24),
+                     QPoint(cell.X + 36, cell.Y + 5), QPoint(cell.X + 36, cell.Y + 42)}) {
         QTest::mouseClick(&Form(), Qt::LeftButton, {}, p);
     }
     EXPECT_EQ(ColumnsOf(Board()), before);
@@ -138,11 +138,11 @@ TEST_F(MainWindow, SizeChangeResizesTheWindowAndMovesAnchoredControls) {
     EXPECT_EQ(Form().height(), 477 + 96);
     EXPECT_EQ(Form().RedQuan->text(), QStringLiteral("3"));
     EXPECT_EQ(Form().BlueQuan->text(), QStringLiteral("3"));
-    EXPECT_EQ(Form().Exit->pos(), QPoint(627 + 110, 425 + 96));      // right and bottom
-    EXPECT_EQ(Form().RedFlagH->pos(), QPoint(610 + 110, 8));         // top and right
-    EXPECT_EQ(Form().Panel2->pos(), QPoint(24, 424 + 96));           // left and bottom
-    EXPECT_EQ(Form().BlueIE->pos(), QPoint(80, 8));                  // its centre's fraction: unmoved here
-    EXPECT_EQ(Form().Start->x(), 627 + 110);                          // right; keeps its relative height
+    EXPECT_EQ(Form().Exit->pos(), QPoint(627 + 110, 425 + 96));  // right and bottom
+    EXPECT_EQ(Form().RedFlagH->pos(), QPoint(610 + 110, 8));     // top and right
+    EXPECT_EQ(Form().Panel2->pos(), QPoint(24, 424 + 96));       // left and bottom
+    EXPECT_EQ(Form().BlueIE->pos(), QPoint(80, 8));              // its centre's fraction: unmoved here
+    EXPECT_EQ(Form().Start->x(), 627 + 110);                     // right; keeps its relative height
     EXPECT_EQ(Form().Start->y(), qRound(232.0 / 477 * 573 - 16));
     EXPECT_EQ(Form().Panel1->x(), qRound(150.5 / 674 * 784 - 16.5));  // bottom; keeps its relative place
     EXPECT_EQ(Form().Panel1->y(), 428 + 96);

@@ -4,9 +4,9 @@
 #include "MessageBox.h"
 #include "Program.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

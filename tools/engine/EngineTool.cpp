@@ -141,6 +141,11 @@ public:
             Fail(option + ": expected " + range.Expected + ", found " + Quoted(value));
         return *n;
     }
+    // A number option given at most once.
+    template <typename T> void Set(const std::string& option, std::optional<T>& value, const TWholeRange& range) {
+        Once(option, value.has_value());
+        value = static_cast<T>(Whole(option, range));
+    }
 
 private:
     const std::vector<std::string>& args_;
@@ -226,7 +231,8 @@ private:
         bool carriageReturn = false;
         do {
             if (ch == '\n') break;
-            if (carriageReturn) Fail(Where(line_) + "expected a line end after a carriage return, found " + ShownCharacter(ch));
+            if (carriageReturn)
+                Fail(Where(line_) + "expected a line end after a carriage return, found " + ShownCharacter(ch));
             if (ch == '\r') {
                 carriageReturn = true;
                 continue;
@@ -272,7 +278,6 @@ private:
 
 std::string Cell(TCellAddr a) { return std::to_string(a.Col) + "," + std::to_string(a.Idx); }
 
-
 // The lines printed for one position.
 std::string Analyse(const TPositionText& text, TCellState side, int level, bool entries) {
     const TPosition position = PositionOfColumns(text.Columns);
@@ -303,13 +308,11 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
         if (word == "--side") {
             words.Once(word, side.has_value());
             side = ParseChoice(word, words.ValueOf(word, "red or blue"), {"red", "blue"}, "red or blue") == 0 ? csRed
-                                                                                                               : csBlue;
+                                                                                                              : csBlue;
         } else if (word == "--level") {
-            words.Once(word, level.has_value());
-            level = static_cast<int>(words.Whole(word, kLevelRange));
+            words.Set(word, level, kLevelRange);
         } else if (word == "--seed") {
-            words.Once(word, seed.has_value());
-            seed = static_cast<unsigned>(words.Whole(word, kSeedRange));
+            words.Set(word, seed, kSeedRange);
         } else if (word == "--entries") {
             words.Once(word, entries);
             entries = true;
@@ -369,20 +372,15 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
     while (!words.Done()) {
         const std::string word = words.Take();
         if (word == "--size") {
-            words.Once(word, size.has_value());
-            size = static_cast<int>(words.Whole(word, kSizeRange));
+            words.Set(word, size, kSizeRange);
         } else if (word == "--red") {
-            words.Once(word, red.has_value());
-            red = static_cast<int>(words.Whole(word, kLevelRange));
+            words.Set(word, red, kLevelRange);
         } else if (word == "--blue") {
-            words.Once(word, blue.has_value());
-            blue = static_cast<int>(words.Whole(word, kLevelRange));
+            words.Set(word, blue, kLevelRange);
         } else if (word == "--seed") {
-            words.Once(word, seed.has_value());
-            seed = static_cast<unsigned>(words.Whole(word, kSeedRange));
+            words.Set(word, seed, kSeedRange);
         } else if (word == "--games") {
-            words.Once(word, games.has_value());
-            games = static_cast<int>(words.Whole(word, kGamesRange));
+            words.Set(word, games, kGamesRange);
         } else if (word.starts_with("-")) {
             words.Unknown(word);
         } else {
@@ -429,8 +427,8 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
         err << "zolvex-engine: " << bad.Message << '\n';
         return 2;
     } catch (const TLostOutput& lost) {
-        err << "zolvex-engine: cannot write the output" << (lost.Error ? std::string(": ") + std::strerror(lost.Error) : "")
-            << '\n';
+        err << "zolvex-engine: cannot write the output"
+            << (lost.Error ? std::string(": ") + std::strerror(lost.Error) : "") << '\n';
         return 1;
     }
 }
