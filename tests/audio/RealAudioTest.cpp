@@ -194,9 +194,10 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
         const TClock::time_point end = k + 1 < Requests.size()
                                            ? std::min(Requests[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
                                            : request.At + milliseconds(long(lastLoudMs));
+        const std::size_t from = onset == std::string::npos ? heard.size() : onset;
+        const std::size_t until = std::min(heard.size(), sampleAt(end + milliseconds(60)));
         std::size_t lastHeard = 0;
-        for (std::size_t n = onset == std::string::npos ? heard.size() : onset;
-             n < std::min(heard.size(), sampleAt(end + milliseconds(60))); ++n)
+        for (std::size_t n = from; n < until; ++n)
             if (std::abs(heard[n]) >= kLoud) lastHeard = n;
         const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
         const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;

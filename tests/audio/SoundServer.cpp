@@ -119,7 +119,7 @@ TClock::time_point TRecorder::TimeOf(std::size_t sample) const {
     auto chunk = std::lower_bound(arrivals_.begin(), arrivals_.end(), sample + 1,
                                   [](const TArrival& a, std::size_t n) { return a.End < n; });
     TClock::time_point heard = TClock::time_point::max();
-    for (auto later = chunk; later != arrivals_.end() && later->End - sample < TSoundServer::kRate / 2; ++later)
+    for (auto later = chunk; later != arrivals_.end() && later->End - sample < TSoundServer::kRate / 20; ++later)
         heard = std::min(heard, later->At - span(later->End - sample));
     return heard;
 }

@@ -34,8 +34,8 @@ private:
 
 // Records the sink's monitor as it is heard. Each sample's time comes from
 // when it arrived: a sample was heard no later than the arrival of the
-// chunk it came in, less what followed it there, and the arrivals soon
-// after bound it tighter. So a late arrival can only make a sound look
+// chunk it came in, less what followed it there, and the arrivals in the
+// next 50 ms bound it tighter. So a late arrival can only make a sound look
 // late, never early, and samples the recorder drops do not skew the clock.
 class TRecorder {
 public:
