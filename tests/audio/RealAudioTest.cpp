@@ -120,6 +120,14 @@ TFootprint Footprint() {
     return footprint;
 }
 
+// Under the address sanitizer freed memory waits in its quarantine, so the
+// resident size only grows; the threads still count.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryCounts = false;
+#else
+constexpr bool kResidentMemoryCounts = true;
+#endif
+
 // Size 4, one empty cell: red's move into it fills the board and wins.
 const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
 
@@ -147,7 +155,7 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
         const TFootprint after = Footprint();
         std::cout << "victory video: resident " << before.ResidentKb / 1024 << " MB before, " << after.ResidentKb / 1024
                   << " MB after; threads " << before.Threads << " before, " << after.Threads << " after\n";
-        EXPECT_LE(after.ResidentKb - before.ResidentKb, limit.Kb);
+        if (kResidentMemoryCounts) EXPECT_LE(after.ResidentKb - before.ResidentKb, limit.Kb);
         EXPECT_LE(after.Threads - before.Threads, limit.Threads);
     }
     const QString video = QStringLiteral("Вы победили искусственный интеллект");
