@@ -155,7 +155,9 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
         const TFootprint after = Footprint();
         std::cout << "victory video: resident " << before.ResidentKb / 1024 << " MB before, " << after.ResidentKb / 1024
                   << " MB after; threads " << before.Threads << " before, " << after.Threads << " after\n";
-        if (kResidentMemoryCounts) EXPECT_LE(after.ResidentKb - before.ResidentKb, limit.Kb);
+        if (kResidentMemoryCounts) {
+            EXPECT_LE(after.ResidentKb - before.ResidentKb, limit.Kb);
+        }
         EXPECT_LE(after.Threads - before.Threads, limit.Threads);
     }
     const QString video = QStringLiteral("Вы победили искусственный интеллект");
