@@ -196,8 +196,9 @@ TSoundServer::TSoundServer() {
     setenv("PULSE_RUNTIME_PATH", directory_.c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + Socket(directory_)).c_str(), 1);
     setenv("HOME", directory_.c_str(), 1);
+    // A server left behind by a test that died goes once no client is left.
     daemon_ = std::make_unique<TChild>(
-        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=-1",
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=20",
                                  "--use-pid-file=no", "--log-target=file:" + directory_ + "/server.log"},
         TChild::TPipes::None);
     for (int tries = 0; tries < 100 && !ready_; ++tries) {
