@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -110,12 +111,19 @@ struct TFootprint {
     long Threads = 0;
 };
 
+// Idle workers of Qt's and GLib's thread pools are not counted: they end
+// by themselves once they have been idle for a while.
+bool IsPoolWorker(const std::string& name) { return name == "Thread (pooled)" || name.rfind("pool-", 0) == 0; }
+
 TFootprint Footprint() {
     std::ifstream status("/proc/self/status");
     TFootprint footprint;
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) footprint.ResidentKb = std::stol(line.substr(6));
-        if (line.rfind("Threads:", 0) == 0) footprint.Threads = std::stol(line.substr(8));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!IsPoolWorker(name)) ++footprint.Threads;
     }
     return footprint;
 }
