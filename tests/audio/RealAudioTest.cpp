@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "SoundServer.h"
 #include "TestBoards.h"
+#include "WaveOutput.h"
 
 #include <QTest>
 #include <QTimer>
@@ -43,7 +44,7 @@ protected:
 
 // Where each wave itself first gets loud.
 double LeadMs(const QString& name) {
-    const std::vector<std::int16_t> wave = ReadWaveData(FindDataFile(name).toStdString());
+    const std::vector<std::int16_t> wave = *DecodeWave(FindDataFile(name));
     return FirstLoud(wave, 0, kLoud) * 1000.0 / TSoundServer::kRate;
 }
 
@@ -205,7 +206,7 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
         const double lateMs =
             onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Name);
         // Heard for the wave's length, or until the next request.
-        const std::vector<std::int16_t> wave = ReadWaveData(FindDataFile(request.Name).toStdString());
+        const std::vector<std::int16_t> wave = *DecodeWave(FindDataFile(request.Name));
         double lastLoudMs = 0;
         for (std::size_t n = 0; n < wave.size(); ++n)
             if (std::abs(wave[n]) >= kLoud) lastLoudMs = n * 1000.0 / TSoundServer::kRate;

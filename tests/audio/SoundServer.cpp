@@ -216,24 +216,6 @@ std::unique_ptr<TRecorder> TSoundServer::Record() const { return std::make_uniqu
 
 std::unique_ptr<TFeeder> TSoundServer::Feed() const { return std::make_unique<TFeeder>(Stream("--playback")); }
 
-// Walks the RIFF chunks to the data chunk; the game's waves are mono 16 bit.
-std::vector<std::int16_t> ReadWaveData(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        if (bytes.compare(at, 4, "data") == 0) {
-            std::vector<std::int16_t> samples(std::min<std::size_t>(size, bytes.size() - at - 8) / 2);
-            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
-            return samples;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return {};
-}
-
 std::vector<std::int16_t> Tone(double hertz, double seconds) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * TSoundServer::kRate));
     for (std::size_t n = 0; n < samples.size(); ++n)

@@ -104,8 +104,6 @@ private:
     bool ready_ = false;
 };
 
-// Mono 16-bit samples of a wave file's data chunk.
-std::vector<std::int16_t> ReadWaveData(const std::string& file);
 std::vector<std::int16_t> Tone(double hertz, double seconds);
 // The first sample at or after `from` that reaches the threshold, or npos.
 std::size_t FirstLoud(const std::vector<std::int16_t>& samples, std::size_t from, int threshold);

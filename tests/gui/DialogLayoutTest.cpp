@@ -52,28 +52,26 @@ std::vector<TDialogCase> Cases() {
             {{"Label1", label, text}, f.Label1},
             {{"OKBtn", {119, 164, 75, 25}, QStringLiteral("Спасибо")}, f.OKBtn}};
     };
+    using TPick = TRedF& (*)(TProgram&);
+    const auto resultCase = [=](const char* name, TPick pick, const QString& caption, QRect label,
+                                const QString& text) -> TDialogCase {
+        return {name,
+                [pick](TProgram& p) -> TForm& { return pick(p); },
+                caption,
+                {313, 199},
+                [=](TProgram& p) { return resultControls(pick(p), label, text); }};
+    };
+    const QString congratulation = QStringLiteral("Поздравляю с победой!");
     return {
-        {"RedF",
-         [](TProgram& p) -> TForm& { return p.RedF; },
-         QStringLiteral("Победа"),
-         {313, 199},
-         [=](TProgram& p) {
-             return resultControls(p.RedF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!"));
-         }},
-        {"BlueF",
-         [](TProgram& p) -> TForm& { return p.BlueF; },
-         QStringLiteral("Победа"),
-         {313, 199},
-         [=](TProgram& p) {
-             return resultControls(p.BlueF, {96, 128, 121, 13}, QStringLiteral("Поздравляю с победой!"));
-         }},
-        {"BlueRed",
-         [](TProgram& p) -> TForm& { return p.BlueRed; },
-         QStringLiteral("Ничья!"),
-         {313, 199},
-         [=](TProgram& p) {
-             return resultControls(p.BlueRed, {123, 128, 67, 13}, QStringLiteral("Поздравляю!"));
-         }},
+        resultCase(
+            "RedF", [](TProgram& p) -> TRedF& { return p.RedF; }, QStringLiteral("Победа"), {96, 128, 121, 13},
+            congratulation),
+        resultCase(
+            "BlueF", [](TProgram& p) -> TRedF& { return p.BlueF; }, QStringLiteral("Победа"), {96, 128, 121, 13},
+            congratulation),
+        resultCase(
+            "BlueRed", [](TProgram& p) -> TRedF& { return p.BlueRed; }, QStringLiteral("Ничья!"), {123, 128, 67, 13},
+            QStringLiteral("Поздравляю!")),
         {"RulesDlg",
          [](TProgram& p) -> TForm& { return p.RulesDlg; },
          QStringLiteral("Правила"),
