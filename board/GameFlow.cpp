@@ -1,46 +1,311 @@
-#include "Doska.h"
+#include "GameFlow.h"
 
-void TDoska::CellClick(int col, int idx) {
-    TCell& cell = Cells[col][idx];
-    if (Selected) {
-        const bool isTarget = cell.Lit && !(col == SelCol && idx == SelIdx);
-        MarkReach(SelCol, SelIdx, rmOff);
-        Selected = false;
-        if (isTarget) {
-            History.Record(Snapshot());
-            DoMove(col, idx, SelCol, SelIdx, window_.Turn, true);
-            NextTurn();
-        }
+#include "Engine.h"
+#include "Tie.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int kToggles = 6;  // three flashes; what was lit ends lit again
+constexpr TPlayerKind kHintPlayer = TPlayerKind::LookAheadTwo;
+
+TCellState Winner(TGameResult result) { return result == TGameResult::RedWins ? csRed : csBlue; }
+}  // namespace
+
+TGameFlow::TGameFlow(TGame& game, TFlowView& view, TStepTimer& timer, TFlowTimes times)
+    : game_(game), view_(view), timer_(timer), times_(times) {}
+
+void TGameFlow::SetSize(int size) {
+    if (state_ != TFlowState::Setup || size == game_.Size()) return;
+    game_.SetSize(size);
+    view_.BoardChanged();
+}
+
+void TGameFlow::SetFirst(TCellState side) {
+    if (state_ != TFlowState::Setup) return;
+    game_.SetFirst(side);
+    view_.StateChanged();
+}
+
+void TGameFlow::SetPlayer(TCellState side, TPlayerKind kind) {
+    if (state_ == TFlowState::Setup) game_.SetPlayer(side, kind);
+}
+
+void TGameFlow::EditCell(TCellAddr cell, TCellEdit edit) {
+    if (state_ != TFlowState::Setup) return;
+    game_.EditCell(cell, edit);
+    view_.BoardChanged();
+}
+
+bool TGameFlow::Start() {
+    if (state_ != TFlowState::Setup || !game_.Start()) return false;
+    if (soundOn_) view_.PlaySound(TSound::Start);
+    BeginTurn();
+    return true;
+}
+
+bool TGameFlow::CanStop() const {
+    switch (state_) {
+    case TFlowState::PersonToMove:
+    case TFlowState::ComputerWaits:
+    case TFlowState::ComputerShows:
+    case TFlowState::CapturePause: return !held_;
+    default: return false;
+    }
+}
+
+void TGameFlow::HoldForQuestion() {
+    if (!CanStop()) return;
+    CancelHint();
+    held_ = true;
+    heldRemainingMs_ = timer_.RemainingMs();
+    timer_.Stop();
+}
+
+// A computer that was still waiting starts its wait again; a blink or a
+// pause goes on where it stood.
+void TGameFlow::Resume() {
+    if (!held_) return;
+    held_ = false;
+    if (!step_) return;
+    const int wait = state_ == TFlowState::ComputerWaits ? times_.ComputerWait : heldRemainingMs_;
+    After(wait, step_);
+}
+
+void TGameFlow::Stop() {
+    if (!CanStop() && !held_) return;
+    Cancel();
+    held_ = false;
+    game_.ReturnToSetup();
+    Enter(TFlowState::Setup);
+    view_.BoardChanged();
+}
+
+// The first click on an own ball that can move selects it; with a ball
+// selected, a click on one of its lit cells moves there and any other
+// click only drops the selection.
+void TGameFlow::Click(TCellAddr cell) {
+    if (!TakesClicks() || held_) return;
+    CancelHint();
+    if (selected_) {
+        const TCellAddr from = *selected_;
+        selected_.reset();
+        if (game_.IsLegal(from, cell))
+            MakeMove(from, cell);
+        else
+            view_.BoardChanged();
         return;
     }
-    if (cell.State == window_.Turn && MarkReach(col, idx, rmOn)) {
-        Selected = true;
-        SelCol = col;
-        SelIdx = idx;
-    }
+    if (game_.Targets(cell).empty()) return;
+    selected_ = cell;
+    view_.BoardChanged();
 }
 
-void TDoska::NextTurn() {
-    window_.SetTurn(Opponent(window_.Turn));
-    window_.RefreshCursor();
+bool TGameFlow::Revisits() const { return CanStop(); }
+
+void TGameFlow::Undo() {
+    if (!Revisits() || !game_.Undo()) return;
+    Cancel();
+    view_.BoardChanged();
+    BeginTurn();
 }
 
-void TDoska::GameOver() {
-    window_.Results.ProcessPendingRepaints();
-    if (RedCount == BlueCount) {
-        window_.Results.ShowResult(TGameResult::Draw);
+void TGameFlow::Redo() {
+    if (!Revisits() || !game_.Redo()) return;
+    Cancel();
+    view_.BoardChanged();
+    BeginTurn();
+}
+
+// Shown as a computer shows its move, without selecting the ball; then
+// the person is still to move.
+void TGameFlow::ShowHint() {
+    if (state_ != TFlowState::PersonToMove || held_) return;
+    CancelHint();
+    selected_.reset();
+    const TChoice choice = ChooseMove(game_.Position(), game_.Turn(), kHintPlayer, LaterTieWins);
+    if (!choice.Found) return;
+    hintBall_ = choice.From;
+    target_ = choice.To;
+    targetLit_ = true;
+    toggles_ = 0;
+    view_.BoardChanged();
+    After(times_.TargetBlink, &TGameFlow::BlinkHint);
+}
+
+void TGameFlow::CancelHint() {
+    if (!hintBall_) return;
+    hintBall_.reset();
+    timer_.Stop();
+    step_ = nullptr;
+    view_.BoardChanged();
+}
+
+void TGameFlow::BlinkHint() {
+    targetLit_ = !targetLit_;
+    if (++toggles_ < kToggles) {
+        view_.BoardChanged();
+        After(times_.TargetBlink, &TGameFlow::BlinkHint);
     } else {
-        const TCellState winner = RedCount > BlueCount ? csRed : csBlue;
-        // Three flashes; the balls end unlit.
-        for (int toggle = 0; toggle < 6; ++toggle) {
-            ForEachCell([this, winner](TCell& cell, int, int) {
-                if (cell.State == winner) SetCellLit(cell, !cell.Lit);
-            });
-            window_.Waits.Pause(400);
-        }
-        if (window_.IsComputer(Opponent(winner)) && !window_.IsComputer(winner)) window_.Results.ShowVictoryVideo();
-        window_.Sound.PlaySound("PlayerWin.wav");
-        window_.Results.ShowResult(winner == csRed ? TGameResult::RedWins : TGameResult::BlueWins);
+        CancelHint();
     }
-    if (window_.SoundEnabled) window_.Sound.StopSound();
+}
+
+void TGameFlow::VideoEnded() {
+    if (state_ != TFlowState::Video) return;
+    timer_.Stop();
+    step_ = nullptr;
+    ShowResult();
+}
+
+void TGameFlow::ResultClosed() {
+    if (state_ != TFlowState::Result) return;
+    if (soundOn_) view_.StopSound();
+    game_.ReturnToSetup();
+    Enter(TFlowState::Setup);
+    view_.BoardChanged();
+}
+
+bool TGameFlow::IsLit(TCellAddr cell) const {
+    if (state_ == TFlowState::WinnerBlinks) return winnerLit_ && game_.At(cell) == Winner(result_);
+    const std::optional<TCellAddr> ball = hintBall_ ? hintBall_ : selected_;
+    if (!ball) return false;
+    const bool blinking = hintBall_ || state_ == TFlowState::ComputerShows;
+    if (blinking && cell == target_) return targetLit_;
+    if (cell == *ball) return true;
+    const auto targets = game_.Targets(*ball);
+    return std::find(targets.begin(), targets.end(), cell) != targets.end();
+}
+
+TCellState TGameFlow::Shown(TCellAddr cell) const {
+    if (pendingCaptures_) {
+        const auto& captured = pendingCaptures_->Captured;
+        if (std::find(captured.begin(), captured.end(), cell) != captured.end())
+            return Opponent(pendingCaptures_->Side);
+    }
+    return game_.At(cell);
+}
+
+int TGameFlow::ShownCount(TCellState side) const {
+    const int count = game_.Count(side);
+    if (!pendingCaptures_) return count;
+    const int captured = static_cast<int>(pendingCaptures_->Captured.size());
+    return side == pendingCaptures_->Side ? count - captured : count + captured;
+}
+
+TCellState TGameFlow::ShownTurn() const { return pendingCaptures_ ? pendingCaptures_->Side : game_.Turn(); }
+
+void TGameFlow::Enter(TFlowState state) {
+    state_ = state;
+    view_.StateChanged();
+}
+
+void TGameFlow::After(int milliseconds, TStep step) {
+    step_ = step;
+    timer_.Start(milliseconds, [this] {
+        const TStep due = std::exchange(step_, nullptr);
+        (this->*due)();
+    });
+}
+
+void TGameFlow::Cancel() {
+    timer_.Stop();
+    step_ = nullptr;
+    selected_.reset();
+    hintBall_.reset();
+    pendingCaptures_.reset();
+}
+
+// The side to move is blocked, or a computer waits, or a person moves.
+void TGameFlow::BeginTurn() {
+    if (game_.Blocked()) {
+        result_ = game_.Finish();
+        view_.BoardChanged();
+        if (result_ == TGameResult::Draw) {
+            ShowResult();
+            return;
+        }
+        toggles_ = 0;
+        winnerLit_ = false;
+        Enter(TFlowState::WinnerBlinks);
+        BlinkWinner();
+    } else if (game_.ComputerToMove()) {
+        Enter(TFlowState::ComputerWaits);
+        After(times_.ComputerWait, &TGameFlow::ComputerChooses);
+    } else {
+        Enter(TFlowState::PersonToMove);
+    }
+}
+
+void TGameFlow::MakeMove(TCellAddr from, TCellAddr to) {
+    const TMoveResult move = game_.Play(from, to);
+    if (!soundOn_) {
+        view_.BoardChanged();
+        BeginTurn();
+        return;
+    }
+    view_.PlaySound(move.Clone ? TSound::Copy : TSound::Move);
+    pendingCaptures_ = move;
+    Enter(TFlowState::CapturePause);
+    view_.BoardChanged();
+    After(times_.CapturePause, &TGameFlow::ShowCaptures);
+}
+
+void TGameFlow::ShowCaptures() {
+    const bool captured = !pendingCaptures_->Captured.empty();
+    pendingCaptures_.reset();
+    view_.BoardChanged();
+    if (captured && soundOn_) view_.PlaySound(TSound::Capture);
+    BeginTurn();
+}
+
+// The choice is made at once; the ball and its reach light up and the
+// target blinks before the move is made.
+void TGameFlow::ComputerChooses() {
+    const TChoice choice = ChooseMove(game_.Position(), game_.Turn(), game_.Player(game_.Turn()), LaterTieWins);
+    selected_ = choice.From;
+    target_ = choice.To;
+    targetLit_ = true;
+    toggles_ = 0;
+    Enter(TFlowState::ComputerShows);
+    view_.BoardChanged();
+    After(times_.TargetBlink, &TGameFlow::BlinkTarget);
+}
+
+void TGameFlow::BlinkTarget() {
+    targetLit_ = !targetLit_;
+    if (++toggles_ < kToggles) {
+        view_.BoardChanged();
+        After(times_.TargetBlink, &TGameFlow::BlinkTarget);
+        return;
+    }
+    const TCellAddr from = *selected_;
+    selected_.reset();
+    MakeMove(from, target_);
+}
+
+void TGameFlow::BlinkWinner() {
+    winnerLit_ = !winnerLit_;
+    view_.BoardChanged();
+    After(times_.WinnerBlink, ++toggles_ < kToggles ? &TGameFlow::BlinkWinner : &TGameFlow::AfterWinner);
+}
+
+// A person who has beaten a computer gets the clip first.
+void TGameFlow::AfterWinner() {
+    const TCellState winner = Winner(result_);
+    if (game_.IsComputer(winner) || !game_.IsComputer(Opponent(winner))) {
+        ShowResult();
+        return;
+    }
+    Enter(TFlowState::Video);
+    view_.ShowVideo();
+    After(times_.Video, &TGameFlow::ShowResult);
+}
+
+void TGameFlow::ShowResult() {
+    if (state_ == TFlowState::Video) view_.CloseVideo();
+    if (result_ != TGameResult::Draw && soundOn_) view_.PlaySound(TSound::Win);
+    Enter(TFlowState::Result);
+    view_.ShowResult(result_);
 }

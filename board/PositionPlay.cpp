@@ -24,7 +24,7 @@ bool HasMove(const TPosition& p, TCellState side) {
     return false;
 }
 
-void ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to) {
+TCellSet ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to) {
     const TBoardMasks& m = *p.Masks;
     const int t = m.Bit(to);
     if (!m.Adjacent[m.Bit(from)].Has(t)) p.Put(from, csEmpty);
@@ -32,6 +32,7 @@ void ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to) {
     const TCellSet captured = m.Adjacent[t] & p.Balls[Opponent(side)];
     p.Balls[Opponent(side)] -= captured;
     p.Balls[side] |= captured;
+    return captured;
 }
 
 void FillEmpty(TPosition& p, TCellState side) {

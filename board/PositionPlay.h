@@ -21,7 +21,7 @@ TPosition StartingPosition(int size);
 // True when some ball of side has an empty cell within reach.
 bool HasMove(const TPosition& p, TCellState side);
 // Side's ball at from goes to the empty cell to, as a clone when the cells
-// are adjacent; the opposing balls next to to turn to side.
-void ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to);
+// are adjacent; the opposing balls next to to turn to side. Returns them.
+TCellSet ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to);
 // Side takes every empty cell.
 void FillEmpty(TPosition& p, TCellState side);

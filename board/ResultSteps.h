@@ -1,6 +1,6 @@
 #pragma once
 
-enum class TGameResult { RedWins, BlueWins, Draw };
+#include "GameResult.h"
 
 // The steps of the game-over presentation that leave the board.
 class TResultSteps {

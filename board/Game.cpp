@@ -1,0 +1,108 @@
+#include "Game.h"
+
+#include "PositionPlay.h"
+
+TGame::TGame(int size) : position_(StartingPosition(size)), layout_(position_) {}
+
+void TGame::SetSize(int size) {
+    if (!setup_) return;
+    position_ = StartingPosition(size);
+    layout_ = position_;
+}
+
+void TGame::SetFirst(TCellState side) {
+    if (setup_) turn_ = side;
+}
+
+void TGame::SetPlayer(TCellState side, TPlayerKind kind) {
+    if (setup_) players_[side] = kind;
+}
+
+// A left press turns a ball to the other colour and puts a blue ball on an
+// empty or knocked-out cell; a right press empties a ball and switches an
+// empty cell between empty and knocked out.
+void TGame::EditCell(TCellAddr cell, TCellEdit edit) {
+    if (!setup_) return;
+    static constexpr TCellState afterPlace[] = {csBlue, csRed, csBlue, csBlue};
+    static constexpr TCellState afterClear[] = {csEmpty, csEmpty, csBlocked, csEmpty};
+    const TCellState before = position_.At(cell);
+    position_.Put(cell, edit == TCellEdit::Place ? afterPlace[before] : afterClear[before]);
+}
+
+void TGame::SetCells(const TPosition& position) {
+    if (setup_) position_ = position;
+}
+
+bool TGame::Start() {
+    if (!setup_ || !HasMove(position_, csRed) || !HasMove(position_, csBlue)) return false;
+    layout_ = position_;
+    setup_ = false;
+    history_.Clear();
+    return true;
+}
+
+void TGame::ReturnToSetup() {
+    setup_ = true;
+    position_ = layout_;
+    history_.Clear();
+}
+
+std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
+    std::vector<TCellAddr> targets;
+    if (position_.At(from) != turn_) return targets;
+    const TBoardMasks& masks = *position_.Masks;
+    for (int bit : masks.Reach[masks.Bit(from)] & position_.Empty) targets.push_back(masks.Addr(bit));
+    return targets;
+}
+
+bool TGame::IsLegal(TCellAddr from, TCellAddr to) const {
+    const TBoardMasks& masks = *position_.Masks;
+    return !setup_ && position_.At(from) == turn_ && position_.At(to) == csEmpty &&
+           masks.Reach[masks.Bit(from)].Has(masks.Bit(to));
+}
+
+TMoveResult TGame::Play(TCellAddr from, TCellAddr to) {
+    history_.Record(Snapshot());
+    const TBoardMasks& masks = *position_.Masks;
+    TMoveResult move{turn_, from, to, masks.Adjacent[masks.Bit(from)].Has(masks.Bit(to)), {}};
+    for (int bit : ApplyMove(position_, turn_, from, to)) move.Captured.push_back(masks.Addr(bit));
+    turn_ = Opponent(turn_);
+    return move;
+}
+
+bool TGame::Blocked() const { return !setup_ && !HasMove(position_, turn_); }
+
+TGameResult TGame::Finish() {
+    FillEmpty(position_, Opponent(turn_));
+    const int red = Count(csRed);
+    const int blue = Count(csBlue);
+    return red > blue ? TGameResult::RedWins : red < blue ? TGameResult::BlueWins : TGameResult::Draw;
+}
+
+bool TGame::Undo() {
+    if (setup_) return false;
+    const auto reached = history_.Undo(Snapshot(), [this](TCellState side) { return !IsComputer(side); });
+    if (reached) Restore(*reached);
+    return reached.has_value();
+}
+
+bool TGame::Redo() {
+    if (setup_) return false;
+    const auto reached = history_.Redo(Snapshot(), [this](TCellState side) { return !IsComputer(side); });
+    if (reached) Restore(*reached);
+    return reached.has_value();
+}
+
+// Cells in scan order, which is the order of the position's bits.
+TGamePosition TGame::Snapshot() const {
+    TGamePosition snapshot;
+    snapshot.Turn = turn_;
+    for (int bit : position_.Masks->Valid) snapshot.Cells.push_back(position_.At(position_.Masks->Addr(bit)));
+    return snapshot;
+}
+
+void TGame::Restore(const TGamePosition& snapshot) {
+    std::size_t k = 0;
+    for (int bit : position_.Masks->Valid) position_.Put(position_.Masks->Addr(bit), snapshot.Cells[k++]);
+    turn_ = snapshot.Turn;
+}

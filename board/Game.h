@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CellState.h"
+#include "GameResult.h"
+#include "History.h"
+#include "PlayerKind.h"
+#include "Position.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// A move as it was made: what the window needs to show it step by step.
+struct TMoveResult {
+    TCellState Side = csRed;
+    TCellAddr From;
+    TCellAddr To;
+    bool Clone = false;
+    std::vector<TCellAddr> Captured;  // in ring order
+};
+
+// What a setup press does to a cell: places or turns a ball, or clears it.
+enum class TCellEdit { Place, Clear };
+
+// The game: the position, the side to move, who plays each side, the
+// layout a game starts from and returns to, and the game's history. It
+// knows nothing of time, pictures or sounds; every change of cells goes
+// through the rules' ApplyMove and FillEmpty.
+class TGame {
+public:
+    explicit TGame(int size = 5);
+
+    int Size() const { return position_.Masks->Size(); }
+    const TPosition& Position() const { return position_; }
+    TCellState At(TCellAddr cell) const { return position_.At(cell); }
+    int Count(TCellState side) const { return position_.Balls[side].Count(); }
+    TCellState Turn() const { return turn_; }
+    bool InSetup() const { return setup_; }
+    TPlayerKind Player(TCellState side) const { return players_[side]; }
+    bool IsComputer(TCellState side) const { return IsComputerKind(Player(side)); }
+    bool ComputerToMove() const { return !setup_ && IsComputer(turn_); }
+
+    // Setup only: a new board of the size with the default layout.
+    void SetSize(int size);
+    // Setup only: who moves first.
+    void SetFirst(TCellState side);
+    void SetPlayer(TCellState side, TPlayerKind kind);
+    void EditCell(TCellAddr cell, TCellEdit edit);
+    // Setup only: the cells of a position of the board's size or another.
+    void SetCells(const TPosition& position);
+
+    // Both sides must be able to move; false, with nothing changed, otherwise.
+    bool Start();
+    // Back to setup with the layout the game started from; the side to
+    // move stays.
+    void ReturnToSetup();
+
+    // The empty cells within reach of the ball, in reach order; none for
+    // a cell that is not a ball of the side to move.
+    std::vector<TCellAddr> Targets(TCellAddr from) const;
+    bool IsLegal(TCellAddr from, TCellAddr to) const;
+    // Makes a legal move of the side to move and passes the turn.
+    TMoveResult Play(TCellAddr from, TCellAddr to);
+    // The side to move has no legal move: the game is over.
+    bool Blocked() const;
+    // The other side takes every empty cell; the result follows from the counts.
+    TGameResult Finish();
+
+    // Back to the latest position where a person was to move, and forward
+    // again; false, with nothing changed, when there is none.
+    bool Undo();
+    bool Redo();
+
+private:
+    TGamePosition Snapshot() const;
+    void Restore(const TGamePosition& position);
+
+    TPosition position_;
+    TPosition layout_;
+    TCellState turn_ = csRed;
+    bool setup_ = true;
+    std::array<TPlayerKind, 2> players_{TPlayerKind::Person, TPlayerKind::Person};
+    TGameHistory history_;
+};

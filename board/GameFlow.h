@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Game.h"
+#include "Sound.h"
+#include "StepTimer.h"
+
+#include <optional>
+
+// The steps of a game as the player sees them. Each timed step ends on the
+// step timer; nothing waits in place.
+enum class TFlowState {
+    Setup,
+    PersonToMove,
+    ComputerWaits,  // the half second before a computer chooses
+    ComputerShows,  // its ball and reach lit, its target blinking
+    CapturePause,   // the second between a move's sound and its captures
+    WinnerBlinks,   // the winner's balls flash three times
+    Video,          // the victory clip
+    Result,         // the result dialog is up
+};
+
+// How long each timed step lasts, in milliseconds.
+struct TFlowTimes {
+    int ComputerWait = 500;
+    int TargetBlink = 100;  // each of the six toggles of a shown target
+    int CapturePause = 1000;
+    int WinnerBlink = 400;  // each of the six toggles of the winner's balls
+    int Video = 13000;
+};
+
+// What the flow asks of the window.
+class TFlowView {
+public:
+    virtual ~TFlowView() = default;
+    // Cells, counts or highlights changed.
+    virtual void BoardChanged() = 0;
+    // A new step began; the mode, the flags and the cursor may follow.
+    virtual void StateChanged() = 0;
+    virtual void PlaySound(TSound sound) = 0;
+    virtual void StopSound() = 0;
+    virtual void ShowVideo() = 0;
+    virtual void CloseVideo() = 0;
+    virtual void ShowResult(TGameResult result) = 0;
+};
+
+// Drives a game over time: the persons' clicks, the computer's turn shown
+// before it is made, the pause before the captures, the game-over steps and
+// the hint. Input is taken or refused by the state.
+class TGameFlow {
+public:
+    TGameFlow(TGame& game, TFlowView& view, TStepTimer& timer, TFlowTimes times = {});
+
+    const TGame& Game() const { return game_; }
+    TFlowState State() const { return state_; }
+    bool SoundOn() const { return soundOn_; }
+    void SetSound(bool on) { soundOn_ = on; }
+
+    // Setup edits; each does nothing outside setup.
+    void SetSize(int size);
+    void SetFirst(TCellState side);
+    void SetPlayer(TCellState side, TPlayerKind kind);
+    void EditCell(TCellAddr cell, TCellEdit edit);
+
+    // False, with nothing changed, when a side could not move.
+    bool Start();
+    // The stop question holds the game; resuming carries the pending step
+    // on, and a computer still waiting waits afresh.
+    bool CanStop() const;
+    void HoldForQuestion();
+    void Resume();
+    void Stop();
+
+    // A person's click on a cell, in a game.
+    bool TakesClicks() const { return state_ == TFlowState::PersonToMove; }
+    void Click(TCellAddr cell);
+    void Undo();
+    void Redo();
+    void ShowHint();
+    void CancelHint();
+    void VideoEnded();
+    void ResultClosed();
+
+    // What the window shows: the selected ball, the lit cells, the
+    // captures still to come.
+    std::optional<TCellAddr> Selected() const { return selected_; }
+    bool IsLit(TCellAddr cell) const;
+    // The cell as shown: a capture waiting for its pause shows its old colour.
+    TCellState Shown(TCellAddr cell) const;
+    int ShownCount(TCellState side) const;
+    // The side whose turn the flags show: the mover until its captures are shown.
+    TCellState ShownTurn() const;
+
+private:
+    using TStep = void (TGameFlow::*)();
+    void Enter(TFlowState state);
+    void After(int milliseconds, TStep step);
+    void BeginTurn();
+    void MakeMove(TCellAddr from, TCellAddr to);
+    void ShowCaptures();
+    void ComputerChooses();
+    void BlinkTarget();
+    void BlinkWinner();
+    void AfterWinner();
+    void ShowResult();
+    void BlinkHint();
+    bool Revisits() const;
+    void Cancel();
+
+    TGame& game_;
+    TFlowView& view_;
+    TStepTimer& timer_;
+    TFlowTimes times_;
+    TFlowState state_ = TFlowState::Setup;
+    bool soundOn_ = true;
+
+    TStep step_ = nullptr;  // what the pending wait leads to
+    bool held_ = false;
+    int heldRemainingMs_ = 0;
+
+    std::optional<TCellAddr> selected_;
+    std::optional<TCellAddr> hintBall_;
+    TCellAddr target_;  // the computer's or the hint's, blinking
+    bool targetLit_ = false;
+    int toggles_ = 0;
+    std::optional<TMoveResult> pendingCaptures_;
+    TGameResult result_ = TGameResult::Draw;
+    bool winnerLit_ = false;
+};

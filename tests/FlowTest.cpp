@@ -1,0 +1,322 @@
+#include "GameFlow.h"
+#include "PositionText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A step timer run by the test; every wait and every step is recorded.
+class TManualTimer : public TStepTimer {
+public:
+    explicit TManualTimer(std::vector<std::string>& log) : log_(log) {}
+    void Start(int milliseconds, std::function<void()> done) override {
+        log_.push_back("wait " + std::to_string(milliseconds));
+        pending_ = milliseconds;
+        done_ = std::move(done);
+    }
+    void Stop() override {
+        pending_ = 0;
+        done_ = nullptr;
+    }
+    int RemainingMs() const override { return pending_; }
+    bool Pending() const { return static_cast<bool>(done_); }
+    void Fire() {
+        ASSERT_TRUE(done_) << "no wait is pending";
+        auto done = std::exchange(done_, nullptr);
+        pending_ = 0;
+        done();
+    }
+
+private:
+    std::vector<std::string>& log_;
+    int pending_ = 0;
+    std::function<void()> done_;
+};
+
+const char* const kStateNames[] = {"setup",         "person",        "computer waits", "computer shows",
+                                   "capture pause", "winner blinks", "video",          "result"};
+const char* const kSoundNames[] = {"Start", "Move", "Copy", "Capture", "Win"};
+const char* const kResultNames[] = {"red wins", "blue wins", "draw"};
+
+class TRecordingView : public TFlowView {
+public:
+    explicit TRecordingView(std::vector<std::string>& log) : log_(log) {}
+    const TGameFlow* Flow = nullptr;
+    void BoardChanged() override {}
+    void StateChanged() override { log_.push_back(kStateNames[static_cast<int>(Flow->State())]); }
+    void PlaySound(TSound sound) override { log_.push_back(std::string("sound ") + kSoundNames[int(sound)]); }
+    void StopSound() override { log_.push_back("stop sound"); }
+    void ShowVideo() override { log_.push_back("show video"); }
+    void CloseVideo() override { log_.push_back("close video"); }
+    void ShowResult(TGameResult result) override { log_.push_back(std::string("show ") + kResultNames[int(result)]); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Flow : public ::testing::Test {
+protected:
+    Flow() { view.Flow = &flow; }
+    // Sets the cells in setup; one string per column, top to bottom.
+    void Put(const std::vector<std::string>& columns) {
+        game.SetSize(static_cast<int>(columns.size() + 1) / 2);
+        game.SetCells(PositionOfColumns(columns));
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+    // Fires the pending waits until none is left or the state is reached.
+    void RunUntil(TFlowState state) {
+        while (flow.State() != state && timer.Pending()) timer.Fire();
+    }
+
+    std::vector<std::string> log;
+    TGame game;
+    TManualTimer timer{log};
+    TRecordingView view{log};
+    TGameFlow flow{game, view, timer};
+};
+
+using TLog = std::vector<std::string>;
+
+// Size 4: red's clone from (0,0) into (0,1) captures blue's (1,1); blue
+// keeps a ball far away.
+const std::vector<std::string> kOneCapture = {"r...", ".b...", "......", ".......", "......", ".....", "...b"};
+
+// Size 4 with one empty cell, (3,3), which red's (3,2) clones into: the
+// board is full, so blue is blocked and red wins.
+const std::vector<std::string> kLastCell = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
+
+TEST_F(Flow, APersonsCloneSoundsThenWaitsASecondBeforeItsCaptures) {
+    flow.Start();
+    EXPECT_EQ(Take(), (TLog{"sound Start", "person"}));
+    flow.Click({0, 0});
+    EXPECT_EQ(flow.Selected(), (TCellAddr{0, 0}));
+    EXPECT_TRUE(flow.IsLit({0, 1}));
+    EXPECT_TRUE(flow.IsLit({0, 2})) << "a jump target";
+    flow.Click({1, 1});  // a clone next to no blue ball
+    EXPECT_EQ(Take(), (TLog{"sound Copy", "capture pause", "wait 1000"}));
+    EXPECT_EQ(flow.ShownTurn(), csRed) << "the flags change with the captures";
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"person"})) << "nothing captured, no capture sound";
+    EXPECT_EQ(flow.ShownTurn(), csBlue);
+}
+
+TEST_F(Flow, CapturesShowTheirOldColourUntilThePauseEnds) {
+    Put(kOneCapture);
+    flow.Start();
+    flow.Click({0, 0});
+    flow.Click({0, 1});  // next to blue's (1,1)
+    EXPECT_EQ(game.At({1, 1}), csRed) << "the game already holds the capture";
+    EXPECT_EQ(flow.Shown({1, 1}), csBlue);
+    EXPECT_EQ(flow.ShownCount(csRed), 2);
+    EXPECT_EQ(flow.ShownCount(csBlue), 2);
+    Take();
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"sound Capture", "person"}));
+    EXPECT_EQ(flow.Shown({1, 1}), csRed);
+    EXPECT_EQ(flow.ShownCount(csRed), 3);
+}
+
+TEST_F(Flow, WithSoundOffAMoveHasNoPause) {
+    flow.SetSound(false);
+    flow.Start();
+    flow.Click({0, 0});
+    flow.Click({0, 1});
+    EXPECT_EQ(Take(), (TLog{"person", "person"}));
+    EXPECT_FALSE(timer.Pending());
+}
+
+TEST_F(Flow, AComputerWaitsThenShowsItsMoveWithSixBlinksBeforeMaking) {
+    flow.SetPlayer(csRed, TPlayerKind::Greedy);
+    flow.Start();
+    EXPECT_EQ(Take(), (TLog{"sound Start", "computer waits", "wait 500"}));
+    EXPECT_FALSE(flow.TakesClicks());
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"computer shows", "wait 100"}));
+    ASSERT_TRUE(flow.Selected());
+    for (int tick = 0; tick < 5; ++tick) {
+        timer.Fire();
+        EXPECT_EQ(Take(), (TLog{"wait 100"}));
+    }
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"sound Copy", "capture pause", "wait 1000"})) << "the greedy player clones";
+    EXPECT_FALSE(flow.Selected());
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"person"}));
+}
+
+TEST_F(Flow, TheShownTargetBlinksAndEndsLit) {
+    flow.SetPlayer(csRed, TPlayerKind::LookAheadOne);
+    flow.Start();
+    timer.Fire();
+    const TCellAddr ball = *flow.Selected();
+    std::vector<TCellAddr> targets = game.Targets(ball);
+    std::vector<bool> unlitAfterTick;
+    for (int tick = 0; tick < 5; ++tick) {
+        timer.Fire();
+        int unlit = 0;
+        for (TCellAddr cell : targets) unlit += !flow.IsLit(cell);
+        unlitAfterTick.push_back(unlit == 1);
+    }
+    EXPECT_EQ(unlitAfterTick, (std::vector<bool>{true, false, true, false, true})) << "one target blinks";
+    EXPECT_TRUE(flow.IsLit(ball));
+}
+
+TEST_F(Flow, APersonWhoBeatsAComputerSeesTheBlinksTheVideoThenTheResult) {
+    Put(kLastCell);
+    flow.SetPlayer(csBlue, TPlayerKind::Greedy);
+    flow.Start();
+    flow.Click({3, 2});
+    flow.Click({3, 3});
+    Take();
+    timer.Fire();  // the captures
+    std::vector<bool> lit;
+    for (int blink = 0; blink < 6; ++blink) {
+        lit.push_back(flow.IsLit({0, 0}));
+        timer.Fire();
+    }
+    EXPECT_EQ(lit, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(Take(), (TLog{"sound Capture", "winner blinks", "wait 400", "wait 400", "wait 400", "wait 400",
+                            "wait 400", "wait 400", "video", "show video", "wait 13000"}));
+    timer.Fire();
+    EXPECT_EQ(Take(), (TLog{"close video", "sound Win", "result", "show red wins"}));
+    flow.ResultClosed();
+    EXPECT_EQ(Take(), (TLog{"stop sound", "setup"}));
+    EXPECT_EQ(game.Turn(), csBlue) << "the blocked side moves first next time";
+    EXPECT_EQ(game.At({3, 3}), csEmpty) << "back to the layout the game started from";
+}
+
+TEST_F(Flow, SkippingTheVideoGoesOnToTheResultAtOnce) {
+    Put(kLastCell);
+    flow.SetPlayer(csBlue, TPlayerKind::Greedy);
+    flow.SetSound(false);
+    flow.Start();
+    flow.Click({3, 2});
+    flow.Click({3, 3});
+    RunUntil(TFlowState::Video);
+    Take();
+    flow.VideoEnded();
+    EXPECT_EQ(Take(), (TLog{"close video", "result", "show red wins"}));
+    EXPECT_FALSE(timer.Pending()) << "the clip's 13 s are over";
+    flow.VideoEnded();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Flow, NoVideoWhenAComputerWinsOrBothArePersons) {
+    for (TPlayerKind red : {TPlayerKind::Person, TPlayerKind::Greedy}) {
+        TGame g;
+        std::vector<std::string> l;
+        TManualTimer t{l};
+        TRecordingView v{l};
+        TGameFlow f{g, v, t};
+        v.Flow = &f;
+        g.SetSize(4);
+        g.SetCells(PositionOfColumns(kLastCell));
+        f.SetPlayer(csRed, red);
+        f.Start();
+        if (red == TPlayerKind::Person) {
+            f.Click({3, 2});
+            f.Click({3, 3});
+        }
+        while (f.State() != TFlowState::Result && t.Pending()) t.Fire();
+        EXPECT_EQ(f.State(), TFlowState::Result);
+        EXPECT_EQ(std::count(l.begin(), l.end(), "show video"), 0);
+    }
+}
+
+TEST_F(Flow, ADrawShowsOnlyItsDialog) {
+    // Red fills (0,1), capturing nothing; blue is blocked with 4 balls to red's 4.
+    Put({"r.xb", "rxxxb", "xxxxxx", "xxxxxxx", "xxxxxx", "rxxxb", "xxxb"});
+    flow.Start();
+    flow.Click({0, 0});
+    flow.Click({0, 1});
+    RunUntil(TFlowState::Result);
+    EXPECT_EQ(Take(),
+              (TLog{"sound Start", "person", "sound Copy", "capture pause", "wait 1000", "result", "show draw"}));
+}
+
+TEST_F(Flow, TheStopQuestionHoldsABlinkWhichThenGoesOn) {
+    flow.SetPlayer(csRed, TPlayerKind::Greedy);
+    flow.Start();
+    timer.Fire();
+    timer.Fire();  // one blink of six
+    Take();
+    flow.HoldForQuestion();
+    EXPECT_FALSE(timer.Pending());
+    flow.Resume();
+    EXPECT_EQ(Take(), (TLog{"wait 100"})) << "what was left of the blink's wait";
+    for (int tick = 0; tick < 5; ++tick) timer.Fire();
+    EXPECT_EQ(flow.State(), TFlowState::CapturePause) << "the move came after six blinks in all";
+}
+
+TEST_F(Flow, AComputerStillWaitingWaitsAfreshAfterTheQuestion) {
+    flow.SetPlayer(csRed, TPlayerKind::Greedy);
+    flow.Start();
+    Take();
+    flow.HoldForQuestion();
+    flow.Resume();
+    EXPECT_EQ(Take(), (TLog{"wait 500"}));
+}
+
+TEST_F(Flow, StoppingReturnsToTheLayoutAndDropsThePendingStep) {
+    flow.SetPlayer(csRed, TPlayerKind::Greedy);
+    flow.Start();
+    timer.Fire();
+    flow.HoldForQuestion();
+    flow.Stop();
+    EXPECT_EQ(flow.State(), TFlowState::Setup);
+    EXPECT_FALSE(flow.Selected());
+    EXPECT_FALSE(timer.Pending());
+    EXPECT_EQ(game.Count(csRed), 3);
+}
+
+TEST_F(Flow, UndoDuringThePauseDropsItsCapturesAndRedoBringsThemBack) {
+    Put(kOneCapture);
+    flow.Start();
+    flow.Click({0, 0});
+    flow.Click({0, 1});
+    Take();
+    flow.Undo();
+    EXPECT_EQ(Take(), (TLog{"person"}));
+    EXPECT_FALSE(timer.Pending());
+    EXPECT_EQ(flow.Shown({1, 1}), csBlue);
+    EXPECT_EQ(game.Turn(), csRed);
+    flow.Redo();
+    EXPECT_EQ(flow.Shown({1, 1}), csRed);
+    EXPECT_EQ(game.Turn(), csBlue);
+}
+
+TEST_F(Flow, InputIsRefusedByState) {
+    flow.Click({0, 0});
+    EXPECT_FALSE(flow.Selected()) << "setup edits, it does not select";
+    Put(kLastCell);
+    flow.SetPlayer(csBlue, TPlayerKind::Greedy);
+    flow.Start();
+    flow.Click({3, 2});
+    flow.Click({3, 3});
+    RunUntil(TFlowState::WinnerBlinks);
+    flow.Undo();
+    flow.HoldForQuestion();
+    flow.EditCell({0, 0}, TCellEdit::Clear);
+    flow.SetSize(5);
+    EXPECT_EQ(flow.State(), TFlowState::WinnerBlinks);
+    EXPECT_TRUE(timer.Pending()) << "the blink goes on";
+    EXPECT_EQ(game.Size(), 4);
+}
+
+TEST_F(Flow, TheHintBlinksLikeAComputerAndLeavesThePersonToMove) {
+    flow.Start();
+    flow.Click({0, 0});
+    Take();
+    flow.ShowHint();
+    EXPECT_FALSE(flow.Selected()) << "the selection is dropped";
+    EXPECT_EQ(Take(), (TLog{"wait 100"}));
+    for (int tick = 0; tick < 6; ++tick) timer.Fire();
+    EXPECT_FALSE(timer.Pending());
+    EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
+    for (int bit : game.Position().Masks->Valid) EXPECT_FALSE(flow.IsLit(game.Position().Masks->Addr(bit)));
+}
+
+}  // namespace
