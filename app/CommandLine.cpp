@@ -1,18 +1,26 @@
 #include "CommandLine.h"
 
 #include "KeyTable.h"
-#include "MediaPlayer.h"
+#include "DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// Prints to standard output; a write that fails (a full disk, a closed
+// pipe) is said on standard error and gives status 1.
+int PrintOut(const QByteArray& text) {
+    if (std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "zolvex: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
 
 QString Help() {
     QString help = QStringLiteral(
@@ -31,7 +39,7 @@ QString Help() {
                 .arg(QStringLiteral("Tab"), -24)
                 .arg(QStringLiteral("between the board and the radio groups; Esc back"));
     help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
-    for (const QString& place : platform::DataSearchPath())
+    for (const QString& place : TDataFiles().SearchPath())
         help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
     return help;
 }
@@ -55,12 +63,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     if (help) {
         const QCoreApplication application(argc, argv);  // for the program's own directory
-        Print(stdout, Help());
-        return 0;
+        return PrintOut(Help().toLocal8Bit());
     }
-    if (version) {
-        std::puts("zolvex " ZOLVEX_VERSION);
-        return 0;
-    }
+    if (version) return PrintOut("zolvex " ZOLVEX_VERSION "\n");
     return std::nullopt;
 }

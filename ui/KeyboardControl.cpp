@@ -1,11 +1,14 @@
 #include "KeyboardControl.h"
 
+#include "BoardWidget.h"
+#include "ChoiceGroup.h"
 #include "CursorSteps.h"
-#include "ZolvForm.h"
-
-#include <QKeySequence>
+#include "Geometry.h"
+#include "MainWindow.h"
+#include "PictureButton.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace {
 TArrow ArrowOf(Qt::Key key) {
@@ -18,15 +21,15 @@ TArrow ArrowOf(Qt::Key key) {
 }
 }  // namespace
 
-TKeyboardControl::TKeyboardControl(TZolvForm& form) : form_(form) {
-    form_.setFocusPolicy(Qt::StrongFocus);
-    form_.setFocus();
-    form_.installEventFilter(this);
+TKeyboardControl::TKeyboardControl(TMainWindow& window) : QObject(&window), window_(window) {
+    window_.setFocusPolicy(Qt::StrongFocus);
+    window_.setFocus();
+    window_.installEventFilter(this);
 }
 
 // Keys a focused control leaves unhandled come here too.
 bool TKeyboardControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &form_ || event->type() != QEvent::KeyPress || !form_.Doska) return false;
+    if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const auto pressed = QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
     const TKeyBinding* binding = FindKeyBinding(pressed);
@@ -36,70 +39,67 @@ bool TKeyboardControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
-    TZolvForm& f = form_;
+    TMainWindow& w = window_;
     switch (command) {
     case TKeyCommand::MoveCursor: MoveCursor(key); break;
-    case TKeyCommand::PressCell: PressCursorCell(TMouseButton::Left); break;
-    case TKeyCommand::ClearCell: PressCursorCell(TMouseButton::Right); break;
+    case TKeyCommand::PressCell: PressCursorCell(Qt::LeftButton); break;
+    case TKeyCommand::ClearCell: PressCursorCell(Qt::RightButton); break;
     case TKeyCommand::Escape: Escape(); break;
-    case TKeyCommand::StartOrStop: ClickShown({f.Start, f.Stop}); break;
-    case TKeyCommand::Undo: f.Doska->Undo(); break;
-    case TKeyCommand::Redo: f.Doska->Redo(); break;
-    case TKeyCommand::Hint: f.Doska->ShowHint(); break;
-    case TKeyCommand::BoardSize: ChooseItem(*f.DoskaSize, QKeySequence(key).toString()); break;
-    case TKeyCommand::RedFirst: ClickShown({f.RedFlag, f.RedFlagH}); break;
-    case TKeyCommand::BlueFirst: ClickShown({f.BlueFlag, f.BlueFlagH}); break;
-    case TKeyCommand::Sound: ClickShown({f.SoundOn, f.SoundOff}); break;
-    case TKeyCommand::Rules: f.Ask->Click(); break;
-    case TKeyCommand::About: f.AboutBtn->Click(); break;
-    case TKeyCommand::Exit: f.Exit->Click(); break;
+    case TKeyCommand::StartOrStop: ClickIfShown(w.StartButton()->isVisible() ? w.StartButton() : w.StopButton()); break;
+    case TKeyCommand::Undo: w.Flow().Undo(); break;
+    case TKeyCommand::Redo: w.Flow().Redo(); break;
+    case TKeyCommand::Hint: w.Flow().ShowHint(); break;
+    case TKeyCommand::BoardSize: ChooseItem(*w.SizeGroup(), QKeySequence(key).toString()); break;
+    case TKeyCommand::RedFirst: ClickIfShown(w.FlagButton(csRed)); break;
+    case TKeyCommand::BlueFirst: ClickIfShown(w.FlagButton(csBlue)); break;
+    case TKeyCommand::Sound: ClickIfShown(w.SoundButton()); break;
+    case TKeyCommand::Rules: ClickIfShown(w.RulesButton()); break;
+    case TKeyCommand::About: ClickIfShown(w.AboutButton()); break;
+    case TKeyCommand::Exit: ClickIfShown(w.ExitButton()); break;
     }
 }
 
 bool TKeyboardControl::ControlHasKeyboard() const {
-    const QWidget* focus = form_.focusWidget();
-    return focus && focus != &form_;
+    const QWidget* focus = window_.focusWidget();
+    return focus && focus != &window_;
 }
 
 void TKeyboardControl::MoveCursor(Qt::Key arrow) {
-    TDoska& d = *form_.Doska;
-    if (ControlHasKeyboard() || !d.TakesPresses()) return;
-    TCellCursor& cursor = form_.View().Cursor();
-    cursor.Show(d, cursor.Visible() ? CursorStep(d.Geometry(), cursor.At(), ArrowOf(arrow)) : CursorStart(d));
+    if (ControlHasKeyboard() || window_.Game().ComputerToMove()) return;
+    TBoardWidget& board = window_.Board();
+    const TGeometry& geometry = TGeometry::For(window_.Game().Size());
+    const int middle = geometry.Middle();
+    const auto start = window_.Flow().Selected().value_or(TCellAddr{middle, middle});
+    board.ShowCursor(board.Cursor() ? CursorStep(geometry, *board.Cursor(), ArrowOf(arrow)) : start);
 }
 
-void TKeyboardControl::PressCursorCell(TMouseButton button) {
-    const TCellCursor& cursor = form_.View().Cursor();
-    if (ControlHasKeyboard() || !cursor.Visible()) return;
-    form_.Doska->CellPress(cursor.At().Col, cursor.At().Idx, button);
+void TKeyboardControl::PressCursorCell(Qt::MouseButton button) {
+    const auto cursor = window_.Board().Cursor();
+    if (ControlHasKeyboard() || !cursor) return;
+    window_.PressCell(*cursor, button);
 }
 
 // From a control, the keyboard goes back to the board. On the board a
 // selection is dropped as a press on the selected ball drops it.
 void TKeyboardControl::Escape() {
     if (ControlHasKeyboard()) {
-        form_.setFocus(Qt::OtherFocusReason);
+        window_.setFocus(Qt::OtherFocusReason);
         return;
     }
-    TDoska& d = *form_.Doska;
-    if (!d.TakesPresses()) return;
-    if (d.Selected)
-        d.CellPress(d.SelCol, d.SelIdx, TMouseButton::Left);
+    if (window_.Game().ComputerToMove()) return;
+    if (const auto selected = window_.Flow().Selected())
+        window_.PressCell(*selected, Qt::LeftButton);
     else
-        form_.View().Cursor().Hide();
+        window_.Board().HideCursor();
 }
 
-void TKeyboardControl::ClickShown(std::initializer_list<platform::TImage*> pictures) {
-    for (platform::TImage* picture : pictures)
-        if (picture->isVisible()) {
-            picture->Click();
-            return;
-        }
+void TKeyboardControl::ClickIfShown(TPictureButton* button) {
+    if (button->isVisible() && button->isEnabled()) button->click();
 }
 
 // As a click on the item: only in a group that could take one.
-void TKeyboardControl::ChooseItem(platform::TRadioGroup& group, const QString& text) {
+void TKeyboardControl::ChooseItem(TChoiceGroup& group, const QString& text) {
     if (!group.isVisible() || !group.isEnabled()) return;
     for (int i = 0; i < group.ItemCount(); ++i)
-        if (group.ItemText(i) == text) group.SetItemIndex(i);
+        if (group.ItemText(i) == text) group.Choose(i);
 }

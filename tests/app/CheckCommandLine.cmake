@@ -42,3 +42,14 @@ foreach(bad --bogus -x stray)
     fail("${bad} is refused in one line naming it")
   endif()
 endforeach()
+
+# Output that cannot be written is an error, said on standard error.
+foreach(option --version --help)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=none ${ZOLVEX} ${option}
+    RESULT_VARIABLE status OUTPUT_FILE /dev/full ERROR_VARIABLE err)
+  string(FIND "${err}" "cannot write the output" said)
+  if(NOT status EQUAL 1 OR said EQUAL -1)
+    fail("${option} into a full device exits 1 with its reason")
+  endif()
+endforeach()

@@ -1,0 +1,303 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "BoardWidget.h"
+#include "ChoiceGroup.h"
+#include "DialogFonts.h"
+#include "KeyboardControl.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "Placement.h"
+#include "Questions.h"
+#include "ResultDialog.h"
+#include "RulesDialog.h"
+#include "GameSounds.h"
+#include "VideoDialog.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The window as designed for the size-5 board; the controls keep their
+// places relative to the edges as the board grows or shrinks.
+constexpr QSize kDesignClient{674, 477};
+constexpr QPoint kBoardOrigin{85, 20};
+constexpr int kDesignSize = 5;
+
+const QStringList kPlayerKinds = {QStringLiteral("Чел."), QStringLiteral("ИИ 1"), QStringLiteral("ИИ 2"),
+                                  QStringLiteral("ИИ 3")};
+
+enum TEdge { kNear = 1, kFar = 2 };  // left or top, right or bottom
+
+// One axis of a control's place: kept from the near edge, from the far
+// edge, or, anchored to neither, at the same fraction of the extent.
+int Follow(int position, int size, int designExtent, int extent, int edges) {
+    if (edges & kFar) return position + extent - designExtent;
+    if (edges & kNear) return position;
+    const double centre = (position + size / 2.0) / designExtent;
+    return static_cast<int>(std::lround(centre * extent - size / 2.0));
+}
+
+// Inside the screen's free area where the window fits; where it does not,
+// its top-left corner at least stays inside.
+void KeepOnScreen(QWidget& window) {
+    const QRect area = ScreenAreaFor(&window);
+    const QRect frame = window.frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window.move(window.pos() + QPoint(left, top) - frame.topLeft());
+}
+
+QCursor SideCursor(TCellState side) {
+    return QCursor(LoadPicture(side == csRed ? QStringLiteral("cursor_red") : QStringLiteral("cursor_blue")), 0, 0);
+}
+}  // namespace
+
+TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes times)
+    : files_(files), sound_(sound), flow_(game_, *this, timer_, times) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    setPalette(ground);
+    setAutoFillBackground(true);
+    setFont(DialogFont(11));
+    CreateControls();
+    videoDialog_ = new TVideoDialog(files_, this);
+    connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
+    keyboard_ = new TKeyboardControl(*this);
+    PlaceControls();
+    StateChanged();
+    BoardChanged();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::CreateControls() {
+    board_ = new TBoardWidget(flow_, this);
+    connect(board_, &TBoardWidget::cellPressed, this, &TMainWindow::PressCell);
+
+    startButton_ = new TPictureButton(QStringLiteral("start"), QStringLiteral("Поехали..."), this);
+    stopButton_ = new TPictureButton(QStringLiteral("stop"), QStringLiteral("Стоп!!!"), this);
+    exitButton_ = new TPictureButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
+    soundButton_ = new TPictureButton(QStringLiteral("sound_on"), QStringLiteral("Звук включен"), this);
+    rulesButton_ = new TPictureButton(QStringLiteral("ask"), QStringLiteral("Правила"), this);
+    aboutButton_ = new TPictureButton(QStringLiteral("about"), QStringLiteral("О программе"), this);
+    flags_[csRed] = new TPictureButton(QStringLiteral("red_flag_h"), QString(), this);
+    flags_[csBlue] = new TPictureButton(QStringLiteral("blue_flag"), QString(), this);
+    connect(startButton_, &QAbstractButton::clicked, this, &TMainWindow::StartGame);
+    connect(stopButton_, &QAbstractButton::clicked, this, &TMainWindow::AskToStop);
+    connect(exitButton_, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(soundButton_, &QAbstractButton::clicked, this, &TMainWindow::ToggleSound);
+    connect(rulesButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowRules);
+    connect(aboutButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowAbout);
+    connect(flags_[csRed], &QAbstractButton::clicked, this, [this] { ChooseFirst(csRed); });
+    connect(flags_[csBlue], &QAbstractButton::clicked, this, [this] { ChooseFirst(csBlue); });
+
+    const std::pair<const char*, QColor> counts[] = {{"Счет Красного", Qt::red}, {"Счет Синего", Qt::blue}};
+    for (TCellState side : {csRed, csBlue}) {
+        QLabel* label = new QLabel(this);
+        QFont font = TitleFont(21);
+        font.setBold(true);
+        label->setFont(font);
+        QPalette colour = label->palette();
+        colour.setColor(QPalette::WindowText, counts[side].second);
+        label->setPalette(colour);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setToolTip(QString::fromUtf8(counts[side].first));
+        label->setAccessibleDescription(label->toolTip());
+        counts_[side] = label;
+    }
+
+    sizeGroup_ = new TChoiceGroup(QStringLiteral(" Размер доски "), {"4", "5", "6"}, Qt::Horizontal, this);
+    sizeGroup_->Choose(kDesignSize - 4);
+    sizeGroup_->setAccessibleName(sizeGroup_->title().trimmed());
+    connect(sizeGroup_, &TChoiceGroup::chosen, this, [this](int index) { ChooseSize(index + 4); });
+
+    const char* const playerHints[] = {"Кто играет Красным?", "Кто играет Синим?"};
+    for (TCellState side : {csRed, csBlue}) {
+        auto* group = new TChoiceGroup(QString(), kPlayerKinds, Qt::Vertical, this);
+        group->Choose(0);
+        group->setToolTip(QString::fromUtf8(playerHints[side]));
+        group->setAccessibleName(group->toolTip());
+        connect(group, &TChoiceGroup::chosen, this,
+                [this, side](int index) { flow_.SetPlayer(side, PlayerKindOf(index)); });
+        players_[side] = group;
+    }
+}
+
+// Fixed places, as designed for the size-5 board: what is anchored to the
+// right or the bottom edge keeps its distance to it, and the start and
+// stop buttons, the about button, the sound button and the size group
+// keep their share of the window on the axis they are not anchored on.
+void TMainWindow::PlaceControls() {
+    const QSize board = board_->BoardSize();
+    const QSize designBoard((2 * kDesignSize - 1) * 55 + 18, (2 * kDesignSize - 1) * 48);
+    const QSize client = kDesignClient + board - designBoard;
+    setFixedSize(client);
+    const auto place = [&](QWidget* control, QRect design, int horizontal, int vertical) {
+        control->setGeometry(
+            Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
+            Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
+            design.width(), design.height());
+    };
+    board_->PlaceAt(kBoardOrigin);
+    board_->BoardResized();
+    place(stopButton_, {627, 216, 32, 32}, kFar, 0);
+    place(startButton_, {627, 216, 32, 32}, kFar, 0);
+    place(flags_[csBlue], {8, 8, 60, 66}, kNear, kNear);
+    place(flags_[csRed], {610, 8, 60, 66}, kFar, kNear);
+    place(exitButton_, {627, 425, 32, 32}, kFar, kFar);
+    place(counts_[csBlue], {17, 80, 41, 30}, kNear, kNear);
+    place(counts_[csRed], {620, 80, 39, 30}, kFar, kNear);
+    // The sound button stands at the top-left of its designed 33 x 43 panel.
+    const QRect soundPanel(134, 428, 33, 43);
+    place(soundButton_, soundPanel, 0, kFar);
+    soundButton_->resize(32, 32);
+    place(sizeGroup_, {453, 419, 141, 41}, 0, kFar);
+    place(players_[csBlue], {80, 8, 65, 73}, kNear, kNear);
+    place(players_[csRed], {536, 8, 65, 73}, kFar, kNear);
+    place(rulesButton_, {24, 424, 32, 32}, kNear, kFar);
+    // The about button stands 8 px into its designed 41 x 33 panel.
+    place(aboutButton_, {16, 232, 41, 33}, kNear, 0);
+    aboutButton_->setGeometry(aboutButton_->x() + 8, aboutButton_->y(), 32, 32);
+    board_->lower();
+}
+
+void TMainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(placed_, true)) return;
+    CenterByFrame(*this, ScreenAreaFor(nullptr));
+    sound_.Preload();
+}
+
+void TMainWindow::ShowSoundProblem(const QString& message) {
+    Tell(this, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
+}
+
+void TMainWindow::StartGame() {
+    if (game_.InSetup() && !flow_.Start())
+        Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
+             QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
+}
+
+void TMainWindow::AskToStop() {
+    if (!flow_.CanStop()) return;
+    flow_.HoldForQuestion();
+    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+        if (yes)
+            flow_.Stop();
+        else
+            flow_.Resume();
+    });
+}
+
+void TMainWindow::ChooseFirst(TCellState side) { flow_.SetFirst(side); }
+
+void TMainWindow::ChooseSize(int size) {
+    if (size == game_.Size() || !game_.InSetup()) return;
+    board_->HideCursor();  // its cell may be gone
+    flow_.SetSize(size);
+    PlaceControls();
+    KeepOnScreen(*this);
+}
+
+void TMainWindow::ToggleSound() {
+    flow_.SetSound(!flow_.SoundOn());
+    soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"),
+                             flow_.SoundOn() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+}
+
+void TMainWindow::ShowRules() {
+    auto* dialog = new TRulesDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void TMainWindow::ShowAbout() {
+    auto* dialog = new TAboutDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+// In setup a press edits the cell, the left button placing and the others
+// clearing; in a game a left press is a click of the game's protocol.
+void TMainWindow::PressCell(TCellAddr cell, Qt::MouseButton button) {
+    if (game_.ComputerToMove()) return;
+    flow_.CancelHint();
+    if (game_.InSetup())
+        flow_.EditCell(cell, button == Qt::LeftButton ? TCellEdit::Place : TCellEdit::Clear);
+    else if (button == Qt::LeftButton)
+        flow_.Click(cell);
+}
+
+// The exit question lets the game go on behind it.
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    if (exitConfirmed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (exitQuestion_) return;
+    exitQuestion_ = Ask(this, QStringLiteral("Выход?"), QStringLiteral("Желаете выйти?"), [this](bool yes) {
+        if (!yes) return;
+        exitConfirmed_ = true;
+        close();
+    });
+}
+
+void TMainWindow::BoardChanged() {
+    board_->update();
+    ShowCounts();
+}
+
+void TMainWindow::ShowCounts() {
+    for (TCellState side : {csRed, csBlue}) counts_[side]->setText(QString::number(flow_.ShownCount(side)));
+}
+
+// The framed flag shows the side to move, and a game gives the pointer
+// that side's colour.
+void TMainWindow::ShowTurn() {
+    const TCellState turn = flow_.ShownTurn();
+    flags_[csRed]->SetPicture(turn == csRed ? QStringLiteral("red_flag_h") : QStringLiteral("red_flag"),
+                              turn == csRed ? QStringLiteral("Красный игрок ходит первым")
+                                            : QStringLiteral("Красный игрок"));
+    flags_[csBlue]->SetPicture(turn == csBlue ? QStringLiteral("blue_flag_h") : QStringLiteral("blue_flag"),
+                               turn == csBlue ? QStringLiteral("Синий игрок ходит первым")
+                                              : QStringLiteral("Синий игрок"));
+    if (game_.InSetup())
+        unsetCursor();
+    else
+        setCursor(SideCursor(turn));
+}
+
+void TMainWindow::StateChanged() {
+    const bool setup = flow_.State() == TFlowState::Setup;
+    startButton_->setVisible(setup);
+    stopButton_->setVisible(!setup);
+    sizeGroup_->setEnabled(setup);
+    players_[csRed]->setEnabled(setup);
+    players_[csBlue]->setEnabled(setup);
+    setWindowTitle(setup ? QStringLiteral("Zolvex: Настройка игры") : QStringLiteral("Zolvex"));
+    if (setup) board_->HideCursor();  // setup follows a game, and the cursor ends with it
+    ShowTurn();
+    BoardChanged();
+}
+
+void TMainWindow::PlaySound(TSound sound) { sound_.Play(sound); }
+
+void TMainWindow::StopSound() { sound_.Stop(); }
+
+void TMainWindow::ShowVideo() { videoDialog_->Play(); }
+
+void TMainWindow::CloseVideo() { videoDialog_->Close(); }
+
+// A fresh dialog for every game, so none depends on how the last one closed.
+void TMainWindow::ShowResult(TGameResult result) {
+    auto* dialog = new TResultDialog(result, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this] { flow_.ResultClosed(); });
+    dialog->open();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Game.h"
+#include "GameFlow.h"
+#include "QtStepTimer.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+class TBoardWidget;
+class TChoiceGroup;
+class TDataFiles;
+class TKeyboardControl;
+class TPictureButton;
+class TGameSounds;
+class TVideoDialog;
+
+// The main window: the board, the set-up controls, the start and stop
+// buttons, the counts, sound, rules, about and exit. It shows the game
+// flow's steps and hands it the player's input.
+class TMainWindow : public QWidget, private TFlowView {
+    Q_OBJECT
+public:
+    TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes times = {});
+    ~TMainWindow() override;
+
+    const TGame& Game() const { return game_; }
+    TGameFlow& Flow() { return flow_; }
+    TBoardWidget& Board() { return *board_; }
+
+    // What the keys and the controls do, each as its click does.
+    void StartGame();
+    void AskToStop();
+    void ChooseFirst(TCellState side);
+    void ChooseSize(int size);
+    void ToggleSound();
+    void ShowRules();
+    void ShowAbout();
+    void PressCell(TCellAddr cell, Qt::MouseButton button);
+    // A sound file that cannot be played, told once per file.
+    void ShowSoundProblem(const QString& message);
+
+    // The controls, for the keys and the tests.
+    TPictureButton* StartButton() const { return startButton_; }
+    TPictureButton* StopButton() const { return stopButton_; }
+    TPictureButton* ExitButton() const { return exitButton_; }
+    TPictureButton* SoundButton() const { return soundButton_; }
+    TPictureButton* RulesButton() const { return rulesButton_; }
+    TPictureButton* AboutButton() const { return aboutButton_; }
+    TPictureButton* FlagButton(TCellState side) const { return flags_[side]; }
+    QLabel* CountLabel(TCellState side) const { return counts_[side]; }
+    TChoiceGroup* SizeGroup() const { return sizeGroup_; }
+    TChoiceGroup* PlayerGroup(TCellState side) const { return players_[side]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void PlaceControls();
+    void ShowTurn();
+    void ShowCounts();
+    void Warn(const QString& title, const QString& text);
+
+    // TFlowView
+    void BoardChanged() override;
+    void StateChanged() override;
+    void PlaySound(TSound sound) override;
+    void StopSound() override;
+    void ShowVideo() override;
+    void CloseVideo() override;
+    void ShowResult(TGameResult result) override;
+
+    const TDataFiles& files_;
+    TGameSounds& sound_;
+    TGame game_;
+    TQtStepTimer timer_;
+    TGameFlow flow_;
+
+    TBoardWidget* board_;
+    TPictureButton* startButton_;
+    TPictureButton* stopButton_;
+    TPictureButton* exitButton_;
+    TPictureButton* soundButton_;
+    TPictureButton* rulesButton_;
+    TPictureButton* aboutButton_;
+    TPictureButton* flags_[2];
+    QLabel* counts_[2];
+    TChoiceGroup* sizeGroup_;
+    TChoiceGroup* players_[2];
+    TVideoDialog* videoDialog_;
+    TKeyboardControl* keyboard_;
+    QPointer<QWidget> exitQuestion_;
+    bool exitConfirmed_ = false;
+    bool placed_ = false;
+};

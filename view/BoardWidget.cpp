@@ -1,0 +1,103 @@
+#include "BoardWidget.h"
+
+#include "CellGeometry.h"
+#include "GameFlow.h"
+#include "Geometry.h"
+#include "Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+// The cursor's frame reaches this far past a cell's picture on every side.
+constexpr int kMargin = 3;
+constexpr int kColumnStep = kCellPixels.Width - kCellPixels.Overlap;
+}  // namespace
+
+TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent)
+    : QWidget(parent),
+      flow_(flow),
+      plain_{LoadPicture(QStringLiteral("RED")), LoadPicture(QStringLiteral("BLUE")),
+             LoadPicture(QStringLiteral("EMPTY")), LoadPicture(QStringLiteral("BLACK"))},
+      lit_{LoadPicture(QStringLiteral("RED_H")), LoadPicture(QStringLiteral("BLUE_H")),
+           LoadPicture(QStringLiteral("EMPTY_H"))},
+      cursorFrame_(LoadPicture(QStringLiteral("CURSOR_FRAME"))) {
+    BoardResized();
+}
+
+QSize TBoardWidget::BoardSize() const {
+    const int columns = TGeometry::For(flow_.Game().Size()).Columns();
+    return {columns * kColumnStep + kCellPixels.Overlap, columns * kCellPixels.Height};
+}
+
+void TBoardWidget::PlaceAt(QPoint origin) { move(origin - QPoint(kMargin, kMargin)); }
+
+void TBoardWidget::BoardResized() {
+    resize(BoardSize() + QSize(2 * kMargin, 2 * kMargin));
+    if (cursor_ && !TGeometry::For(flow_.Game().Size()).Contains(cursor_->Col, cursor_->Idx)) cursor_.reset();
+    update();
+}
+
+// Columns overlap; each starts half a cell below its neighbour nearer the middle.
+QRect TBoardWidget::CellRect(TCellAddr cell) const {
+    const int middle = flow_.Game().Size() - 1;
+    const int x = cell.Col * kColumnStep;
+    const int y = std::abs(cell.Col - middle) * kCellPixels.Height / 2 + cell.Idx * kCellPixels.Height;
+    return {kMargin + x, kMargin + y, kCellPixels.Width, kCellPixels.Height};
+}
+
+// Each cell answers to an area strictly inside its hexagon, so presses
+// between those areas hit nothing.
+std::optional<TCellAddr> TBoardWidget::CellAt(QPoint point) const {
+    const TGeometry& geometry = TGeometry::For(flow_.Game().Size());
+    for (int c = 0; c < geometry.Columns(); ++c) {
+        const int left = CellRect({c, 0}).left();
+        if (!(left + kCellPixels.HitLeft < point.x() && point.x() < left + kCellPixels.HitRight)) continue;
+        for (int i = 0; i < geometry.ColumnLength(c); ++i) {
+            const int top = CellRect({c, i}).top();
+            if (top + kCellPixels.HitTop < point.y() && point.y() < top + kCellPixels.HitBottom) return TCellAddr{c, i};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TBoardWidget::ShowCursor(TCellAddr cell) {
+    cursor_ = cell;
+    update();
+}
+
+void TBoardWidget::HideCursor() {
+    if (!cursor_) return;
+    cursor_.reset();
+    update();
+}
+
+const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {
+    return lit && state != csBlocked ? lit_[state] : plain_[state];
+}
+
+void TBoardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const TGeometry& geometry = TGeometry::For(flow_.Game().Size());
+    for (int c = 0; c < geometry.Columns(); ++c)
+        for (int i = 0; i < geometry.ColumnLength(c); ++i) {
+            const TCellAddr cell{c, i};
+            painter.drawPixmap(CellRect(cell).topLeft(), CellPicture(flow_.Shown(cell), flow_.IsLit(cell)));
+        }
+    if (cursor_) painter.drawPixmap(CellRect(*cursor_).topLeft() - QPoint(kMargin, kMargin), cursorFrame_);
+}
+
+void TBoardWidget::mousePressEvent(QMouseEvent* event) {
+    lastPressTime_ = event->timestamp();
+    HideCursor();
+    if (const auto cell = CellAt(event->position().toPoint())) emit cellPressed(*cell, event->button());
+}
+
+// Each press of a double click counts. Some sources deliver the second
+// press only as the double click, others as a press followed by it.
+void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->timestamp() != lastPressTime_) mousePressEvent(event);
+}
