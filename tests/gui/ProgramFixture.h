@@ -1,10 +1,12 @@
 #pragma once
 
-#include "MediaPlayer.h"
-#include "MessageBox.h"
-#include "Program.h"
+#include "ChoiceGroup.h"
+#include "DataFiles.h"
+#include "GameSounds.h"
+#include "MainWindow.h"
 
 #include <gtest/gtest.h>
+#include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,38 +14,73 @@
 #include <memory>
 #include <vector>
 
-// The real program on the offscreen platform with its waits cut to nothing.
-// Message boxes are answered by `Answer` (Yes and OK unless a test says
-// otherwise) and modal dialogs are closed as soon as they are up; both are
-// recorded, as are the media files opened.
+// Records the sounds the window asks for.
+class TRecordedSounds : public TGameSounds {
+public:
+    std::vector<TSound> Played;
+    int Stops = 0;
+    void Play(TSound sound) override { Played.push_back(sound); }
+    void Stop() override { ++Stops; }
+    void Preload() override {}
+};
+
+// The real main window on the offscreen platform, every timed step cut
+// to nothing unless a test asks for the real pace.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A fresh window with these step times (zero by default, the game's own
+    // for the real pace) and these sounds (the recorder by default).
+    void OpenWindow(TFlowTimes times, TGameSounds* sounds = nullptr);
 
-    TZolvForm& Form() { return program->ZolvForm; }
-    TDoska& Board() { return *Form().Doska; }
+    TMainWindow& Window() { return *window; }
+    const TGame& Game() { return window->Game(); }
 
     // A press at the middle of a cell.
     void PressCell(int col, int idx, Qt::MouseButton button = Qt::LeftButton);
+    QPoint CellMiddle(TCellAddr cell);
     void Click(QWidget* control);
-    void ChooseItem(platform::TRadioGroup* group, int index);
+    void ChooseItem(TChoiceGroup* group, int index);
     // Lets the event loop run until the condition holds; false after the limit.
     bool RunUntil(const std::function<bool()>& condition, int limitMs = 60000);
+    void Wait(int ms);
     // Plays the game by the first legal move of the first movable ball until
     // a computer is to move or the game ends; false if a press did nothing.
     bool PlayPersonMovesByClicks();
-    std::vector<QString> MessageTexts() const;
+    // The game-over steps are under way.
+    bool GameIsOver();
+    // Closes every result dialog as soon as it is up, and counts them.
+    void CloseResultsAsTheyCome();
 
-    std::unique_ptr<TProgram> program;
-    std::function<int(const platform::TMessage&)> Answer;
-    std::vector<platform::TMessage> Messages;
-    std::vector<QString> ModalTitles;
-    std::vector<QString> Opened;
-    // A modal dialog this picks stays up until something else closes it.
-    std::function<bool(platform::TForm&)> Hold;
+    // The message box that is up, if any, and its answer by its button's text.
+    QMessageBox* OpenBox() const;
+    bool Answer(const QString& buttonText);
+    // The dialog of this class that is up, if any.
+    template <typename Dialog> Dialog* Open() const {
+        for (Dialog* dialog : window->findChildren<Dialog*>())
+            if (dialog->isVisible()) return dialog;
+        return nullptr;
+    }
+
     // Hides every media file from the program for the rest of the test.
     void HideMediaFiles();
+
+    TRecordedSounds Sounds;
+    std::unique_ptr<TDataFiles> Files;
+    std::unique_ptr<TMainWindow> window;
+    std::vector<QString> ResultTitles;  // of the result dialogs closed as they came
     QTemporaryDir Nowhere;
     QString StartDirectory;
+
+private:
+    std::unique_ptr<QObject> resultCloser_;
 };
+
+// The first ball of the side to move in scan order that can move, with the
+// first empty cell of its reach.
+std::optional<std::pair<TCellAddr, TCellAddr>> FirstLegalMove(const TGame& game);
+// The board's states, one string per column: 'r', 'b', '.', 'x'.
+std::vector<std::string> ColumnsOf(const TGame& game);
+// The cells the window shows lit.
+int LitCount(TMainWindow& window);

@@ -18,11 +18,20 @@ void ExpectOnScreen(const QWidget& window, const char* when) {
 }
 
 TEST_F(WindowPlacement, TheMainWindowStaysOnScreen) {
-    ExpectOnScreen(Form(), "at start");
+    ExpectOnScreen(Window(), "at start");
     for (int size : {6, 4, 6}) {
-        ChooseItem(Form().DoskaSize, size - 4);
-        ExpectOnScreen(Form(), size == 6 ? "at size 6" : "at size 4");
+        ChooseItem(Window().SizeGroup(), size - 4);
+        ExpectOnScreen(Window(), size == 6 ? "at size 6" : "at size 4");
     }
+}
+
+// Centred by its frame, title bar included.
+TEST_F(WindowPlacement, TheMainWindowIsCentredByItsFrame) {
+    const QRect area = Window().screen()->availableGeometry();
+    const QRect frame = Window().frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) GTEST_SKIP() << "larger than the screen";
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
 }
 
 }  // namespace

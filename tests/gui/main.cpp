@@ -1,4 +1,4 @@
-#include "Application.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 // on the offscreen platform.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication application(argc, argv);
-    platform::TApplication::SetTitle(QStringLiteral("Zolvex"));
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zolvex"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
