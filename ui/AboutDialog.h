@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QDialog>
+
+// The about box.
+class TAboutDialog : public QDialog {
+public:
+    explicit TAboutDialog(QWidget* parent);
+};

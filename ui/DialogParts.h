@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+// What the program's dialogs share: a dialog border with a close button
+// only, a fixed client size, the button-face colour and the small dialog
+// font; the dialog is centred by its frame on its parent's screen.
+void SetUpDialog(QDialog& dialog, const QString& caption, QSize client);
+
+// A label at a fixed place, in the dialog's font unless it is given another.
+QLabel* AddLabel(QWidget& parent, const QString& text, const QRect& place);
+
+// A frame drawn around controls, styled as a QFrame shape and shadow.
+QFrame* AddFrame(QWidget& parent, int frameStyle, const QRect& place);
+
+// The default button, 75 x 25, which accepts the dialog.
+QPushButton* AddAcceptButton(QDialog& dialog, const QString& caption, QPoint topLeft);

@@ -1,0 +1,61 @@
+#include "ResultDialog.h"
+
+#include "DialogParts.h"
+
+namespace {
+struct TBall {
+    const char* Resource;
+    const char* Name;  // what a screen reader says
+};
+
+const TBall kRed{"ball_red", "Красный шар"};
+const TBall kBlue{"ball_blue", "Синий шар"};
+const TBall kHalf{"ball_half", "Шар, наполовину синий, наполовину красный"};
+
+struct TLook {
+    QString Caption;
+    QString Text;
+    QRect TextPlace;
+    TBall Left, Middle, Right;
+};
+
+TLook LookOf(TGameResult result) {
+    const QString victory = QStringLiteral("Победа");
+    const QString congratulation = QStringLiteral("Поздравляю с победой!");
+    const QRect victoryText(96, 128, 121, 13);
+    switch (result) {
+    case TGameResult::RedWins: return {victory, congratulation, victoryText, kRed, kRed, kRed};
+    case TGameResult::BlueWins: return {victory, congratulation, victoryText, kBlue, kBlue, kBlue};
+    case TGameResult::Draw:
+        return {QStringLiteral("Ничья!"), QStringLiteral("Поздравляю!"), {123, 128, 67, 13}, kRed, kHalf, kBlue};
+    }
+    return {};
+}
+
+// The double-size rendering where the screen's pixel ratio asks for it, so
+// the ball stays crisp.
+void AddBall(QWidget& parent, const TBall& ball, QPoint topLeft) {
+    const bool doubled = parent.devicePixelRatioF() > 1.0;
+    const QString suffix = doubled ? QStringLiteral("@2x") : QString();
+    QPixmap picture(QStringLiteral(":/images/%1%2.png").arg(QLatin1String(ball.Resource), suffix));
+    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    auto* label = new QLabel(&parent);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(QString::fromUtf8(ball.Name));
+    label->setGeometry(QRect(topLeft, QSize(40, 41)));
+}
+}  // namespace
+
+TResultDialog::TResultDialog(TGameResult result, QWidget* parent) : QDialog(parent) {
+    const TLook look = LookOf(result);
+    SetUpDialog(*this, look.Caption, {313, 199});
+
+    AddFrame(*this, QFrame::Box | QFrame::Sunken, {8, 8, 297, 145});
+    AddFrame(*this, QFrame::Panel | QFrame::Raised, {128, 48, 57, 57});  // around the middle ball
+    AddBall(*this, look.Middle, {136, 56});
+    AddBall(*this, look.Right, {256, 16});
+    AddBall(*this, look.Left, {16, 16});
+    AddLabel(*this, look.Text, look.TextPlace)->setAlignment(Qt::AlignCenter);
+    AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164});
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "GameResult.h"
+
+#include <QDialog>
+
+// The end of a game: a red or a blue victory, or a draw.
+class TResultDialog : public QDialog {
+public:
+    TResultDialog(TGameResult result, QWidget* parent);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QDialog>
+
+// The rules of the game.
+class TRulesDialog : public QDialog {
+public:
+    explicit TRulesDialog(QWidget* parent);
+};
