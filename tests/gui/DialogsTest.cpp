@@ -238,8 +238,9 @@ TEST_P(DialogTest, ControlsAndTextsAreTheDesigns) {
             ASSERT_FALSE(expected.isNull()) << row.Picture;
             const QPixmap shown = static_cast<QLabel*>(control)->pixmap();
             EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(40, 41)) << row.Name;
-            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-                      expected.convertToFormat(QImage::Format_ARGB32))
+            // Premultiplied, as on screen: what a transparent pixel carries does not count.
+            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
                 << row.Name;
         }
     }
