@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
