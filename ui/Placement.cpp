@@ -19,8 +19,7 @@ QMargins FrameMargins(const QWidget& window) {
 // best guess: window managers draw their frames alike, so usually nothing
 // moves once the real extents arrive.
 QMargins ExpectedMargins(const QWidget& window) {
-    const QMargins own = FrameMargins(window);
-    if (!own.isNull()) return own;
+    if (window.testAttribute(Qt::WA_WState_Created)) return FrameMargins(window);
     const QWidget* parent = window.parentWidget();
     if (parent && parent->window()->isVisible()) return FrameMargins(*parent->window());
     return {};

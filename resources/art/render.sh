@@ -9,7 +9,7 @@ OUT=$(cd "$ART/../images" && pwd)
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
-KEY='rgb(252,254,252)'      # the game's "transparent" colour
+KEY='rgb(252,254,252)'      # the old "transparent" colour, under alpha 0
 KEY_BLACK='rgb(4,2,4)'      # ... and the one of the knocked-out cell
 FRAME='rgb(91,44,131)'      # outer band of the cell frame (#5b2c83)
 RIM='rgb(28,22,36)'         # outline of the result-dialog balls (#1c1624)
@@ -45,26 +45,36 @@ disc_mask() { # SCALE DEST  (ball pictures: 40 x 41, disc centred)
         -fx "sqrt(((i+0.5)/$s-20)^2 + ((j+0.5)/$s-20.5)^2) <= 19.4" "$2"
 }
 
-# cut_to_mask SRC MASK OUTSIDE DEST: every pixel outside MASK becomes exactly OUTSIDE.
+# cut_to_mask SRC MASK OUTSIDE DEST: the picture with MASK as its alpha, so
+# that every pixel outside is fully transparent and every one inside opaque.
+# The transparent pixels carry OUTSIDE, the old key colour, so that painting
+# which still ignores alpha and keys that colour out sees what it always saw.
 cut_to_mask() {
     convert "$1" -background white -alpha remove -alpha off "$TMP/cut.png"
     convert "$TMP/cut.png" -fill "$3" -colorize 100 "$TMP/bg.png"
     convert "$TMP/bg.png" "$TMP/cut.png" "$2" -composite "$TMP/cut2.png"
-    opaque "$TMP/cut2.png" white "$4"
+    convert "$TMP/cut2.png" "$2" -alpha off -compose CopyOpacity -composite "${PNGOPT[@]}" \
+        -define png:color-type=6 "PNG32:$4"
 }
 
-# check_edge PNG MASK OUTSIDE INSIDE: outside pixels must all be OUTSIDE and
-# the inner one-pixel ring of the silhouette all INSIDE (no fringe).
+# check_edge PNG MASK OUTSIDE INSIDE: the alpha channel must be MASK exactly
+# (binary, so neighbouring cells tile without gaps or seams), the colour
+# under the transparent pixels OUTSIDE, and the inner one-pixel ring of the
+# silhouette all INSIDE (no fringe).
 check_edge() {
     local n
+    convert "$1" -alpha extract "$TMP/alpha.png"
+    n=$(compare -metric AE "$TMP/alpha.png" "$2" null: 2>&1 || true)
+    [ "$n" = 0 ] || { echo "$1: $n pixels' alpha differs from the silhouette" >&2; exit 1; }
+    convert "$1" -alpha off "$TMP/rgb.png"
     convert "$2" \( "$2" -morphology Erode Square:1 -negate \) \
         -compose Multiply -composite "$TMP/ring.png"
-    convert "$1" -fill "$3" -colorize 100 "$TMP/o.png"
-    convert "$1" "$TMP/o.png" "$2" -composite "$TMP/a.png"
+    convert "$TMP/rgb.png" -fill "$3" -colorize 100 "$TMP/o.png"
+    convert "$TMP/rgb.png" "$TMP/o.png" "$2" -composite "$TMP/a.png"
     n=$(compare -metric AE "$TMP/a.png" "$TMP/o.png" null: 2>&1 || true)
-    [ "$n" = 0 ] || { echo "$1: $n outside pixels are not $3" >&2; exit 1; }
-    convert "$1" -fill "$4" -colorize 100 "$TMP/f.png"
-    convert "$TMP/f.png" "$1" "$TMP/ring.png" -composite "$TMP/a.png"
+    [ "$n" = 0 ] || { echo "$1: $n transparent pixels do not carry $3" >&2; exit 1; }
+    convert "$TMP/rgb.png" -fill "$4" -colorize 100 "$TMP/f.png"
+    convert "$TMP/f.png" "$TMP/rgb.png" "$TMP/ring.png" -composite "$TMP/a.png"
     n=$(compare -metric AE "$TMP/a.png" "$TMP/f.png" null: 2>&1 || true)
     [ "$n" = 0 ] || { echo "$1: $n edge pixels are not $4" >&2; exit 1; }
 }
@@ -111,7 +121,7 @@ for s in 1 2; do
     done
 done
 
-# --- result-dialog balls: binary disc on the key colour ---------------------
+# --- result-dialog balls: binary disc with alpha ---------------------------
 declare -A BALL=(
     [ball_blue]='#blue{display:inline}'
     [ball_red]='#red{display:inline}'
