@@ -1,7 +1,5 @@
 #include "CursorSteps.h"
 
-#include "Doska.h"
-
 #include <cstdlib>
 
 TCellAddr CursorStep(const TGeometry& geometry, TCellAddr from, TArrow arrow) {
@@ -21,8 +19,6 @@ TCellAddr CursorStep(const TGeometry& geometry, TCellAddr from, TArrow arrow) {
     return nearest;
 }
 
-TCellAddr CursorStart(const TDoska& doska) {
-    if (doska.Selected) return {doska.SelCol, doska.SelIdx};
-    const int middle = doska.Geometry().Middle();
-    return {middle, middle};
+TCellAddr CursorStart(const TGeometry& geometry, std::optional<TCellAddr> selected) {
+    return selected.value_or(TCellAddr{geometry.Middle(), geometry.Middle()});
 }

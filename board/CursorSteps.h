@@ -3,7 +3,8 @@
 #include "CellState.h"
 #include "Geometry.h"
 
-class TDoska;
+#include <optional>
+
 
 enum class TArrow { Up, Down, Left, Right };
 
@@ -13,4 +14,4 @@ enum class TArrow { Up, Down, Left, Right };
 TCellAddr CursorStep(const TGeometry& geometry, TCellAddr from, TArrow arrow);
 
 // Where the cursor first appears: on the selected ball, else on the middle cell.
-TCellAddr CursorStart(const TDoska& doska);
+TCellAddr CursorStart(const TGeometry& geometry, std::optional<TCellAddr> selected);

@@ -1,6 +1,5 @@
+#include "CaseName.h"
 #include "CursorSteps.h"
-#include "FakeWindow.h"
-#include "TestBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +71,9 @@ TEST(CursorSteps, EveryCellIsReachableOnEverySize) {
 }
 
 TEST(CursorStart, MiddleCellOrTheSelectedBall) {
-    TFakeWindow window(6);
-    TDoska& d = *window.Doska;
-    EXPECT_EQ(CursorStart(d), (TCellAddr{5, 5}));
-    ASSERT_TRUE(window.StartGame());
-    d.CellClick(0, 0);  // a red corner ball
-    ASSERT_TRUE(d.Selected);
-    EXPECT_EQ(CursorStart(d), (TCellAddr{0, 0}));
+    const TGeometry& g = TGeometry::For(6);
+    EXPECT_EQ(CursorStart(g, std::nullopt), (TCellAddr{5, 5}));
+    EXPECT_EQ(CursorStart(g, TCellAddr{0, 0}), (TCellAddr{0, 0}));
 }
 
 }  // namespace

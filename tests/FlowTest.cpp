@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -288,6 +291,28 @@ TEST_F(Flow, UndoDuringThePauseDropsItsCapturesAndRedoBringsThemBack) {
     EXPECT_EQ(game.Turn(), csBlue);
 }
 
+// Red is a person, blue the greedy player: undo during the computer's
+// wait or its blink takes back the person's move and drops the turn.
+TEST_F(Flow, UndoCancelsAComputerTurnOnItsWay) {
+    flow.SetSound(false);
+    flow.SetPlayer(csBlue, TPlayerKind::Greedy);
+    for (int blinks : {-1, 2}) {
+        flow.Start();
+        const auto start = ColumnsOfPosition(game.Position());
+        flow.Click({0, 0});
+        flow.Click({0, 1});
+        ASSERT_EQ(flow.State(), TFlowState::ComputerWaits);
+        for (int k = 0; k <= blinks; ++k) timer.Fire();
+        flow.Undo();
+        EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
+        EXPECT_FALSE(timer.Pending());
+        EXPECT_FALSE(flow.Selected());
+        EXPECT_EQ(ColumnsOfPosition(game.Position()), start);
+        flow.HoldForQuestion();
+        flow.Stop();
+    }
+}
+
 TEST_F(Flow, InputIsRefusedByState) {
     flow.Click({0, 0});
     EXPECT_FALSE(flow.Selected()) << "setup edits, it does not select";
@@ -317,6 +342,114 @@ TEST_F(Flow, TheHintBlinksLikeAComputerAndLeavesThePersonToMove) {
     EXPECT_FALSE(timer.Pending());
     EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
     for (int bit : game.Position().Masks->Valid) EXPECT_FALSE(flow.IsLit(game.Position().Masks->Addr(bit)));
+}
+
+}  // namespace
+
+namespace {
+
+// Two persons by their first legal moves, on every size: the game ends,
+// its result is shown once and setup returns to the layout.
+TEST_F(Flow, APersonsGameRunsToItsEndOnEverySize) {
+    for (int size : {4, 5, 6}) {
+        flow.SetSize(size);
+        const auto layout = ColumnsOfPosition(game.Position());
+        ASSERT_TRUE(flow.Start());
+        int moves = 0;
+        while (flow.State() != TFlowState::Result) {
+            ASSERT_LT(moves, 2000);
+            if (timer.Pending()) {
+                timer.Fire();
+                continue;
+            }
+            const TBoardMasks& masks = *game.Position().Masks;
+            std::optional<TCellAddr> ball;
+            for (int bit : game.Position().Balls[game.Turn()])
+                if (!game.Targets(masks.Addr(bit)).empty()) ball = ball ? ball : masks.Addr(bit);
+            ASSERT_TRUE(ball) << "the game should have ended";
+            flow.Click(*ball);
+            flow.Click(game.Targets(*ball).front());
+            ++moves;
+        }
+        EXPECT_EQ(game.Count(csRed) + game.Count(csBlue), game.Position().Masks->Valid.Count()) << "all filled";
+        flow.ResultClosed();
+        EXPECT_EQ(ColumnsOfPosition(game.Position()), layout);
+        EXPECT_GT(moves, 10);
+        Take();
+    }
+}
+
+// Random clicks, edits, undos, hints and stops on random layouts; after
+// every step the shown counts match the shown cells and only the
+// selection's ball and its empty cells within reach are lit.
+TEST_F(Flow, InvariantsHoldAfterEveryRandomStep) {
+    std::mt19937 random(20261220);
+    for (int round = 0; round < 40; ++round) {
+        flow.SetSound(round % 2 == 0);
+        flow.SetSize(4 + round % 3);
+        const TBoardMasks* masks = game.Position().Masks;
+        const auto anyCell = [&] {
+            const int bits = masks->Valid.Count();
+            int k = std::uniform_int_distribution<int>(0, bits - 1)(random);
+            for (int bit : masks->Valid)
+                if (k-- == 0) return masks->Addr(bit);
+            return TCellAddr{};
+        };
+        for (int step = 0; step < 300; ++step) {
+            switch (flow.State()) {
+            case TFlowState::Setup:
+                if (random() % 40 == 0)
+                    flow.Start();
+                else
+                    flow.EditCell(anyCell(), random() % 2 ? TCellEdit::Place : TCellEdit::Clear);
+                break;
+            case TFlowState::PersonToMove: {
+                const int what = static_cast<int>(random() % 50);
+                if (what == 0) flow.Undo();
+                if (what == 1) flow.Redo();
+                if (what == 2) flow.ShowHint();
+                if (what == 3) {
+                    flow.HoldForQuestion();
+                    flow.Stop();
+                }
+                TCellAddr target = anyCell();
+                for (int tries = 0; tries < 30 && random() % 8 != 0; ++tries) {
+                    const TCellAddr a = anyCell();
+                    if (flow.IsLit(a) || game.At(a) == game.Turn()) {
+                        target = a;
+                        break;
+                    }
+                }
+                flow.Click(target);
+                break;
+            }
+            case TFlowState::Result: flow.ResultClosed(); break;
+            default: timer.Fire();
+            }
+
+            int shown[2] = {0, 0};
+            for (int bit : masks->Valid) {
+                const TCellAddr cell = masks->Addr(bit);
+                const TCellState state = flow.Shown(cell);
+                if (state == csRed || state == csBlue) ++shown[state];
+                ASSERT_FALSE(flow.IsLit(cell) && state == csBlocked);
+                if (flow.IsLit(cell) && flow.State() == TFlowState::PersonToMove && flow.Selected()) {
+                    const auto targets = game.Targets(*flow.Selected());
+                    ASSERT_TRUE(cell == *flow.Selected() ||
+                                std::find(targets.begin(), targets.end(), cell) != targets.end());
+                }
+            }
+            ASSERT_EQ(flow.ShownCount(csRed), shown[csRed]);
+            ASSERT_EQ(flow.ShownCount(csBlue), shown[csBlue]);
+        }
+        if (flow.State() != TFlowState::Setup) {
+            flow.HoldForQuestion();
+            flow.Stop();
+            RunUntil(TFlowState::Result);
+            flow.ResultClosed();
+        }
+        ASSERT_EQ(flow.State(), TFlowState::Setup);
+    }
 }
 
 }  // namespace

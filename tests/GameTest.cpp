@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "Game.h"
 #include "PositionText.h"
 
@@ -120,11 +121,8 @@ const TMoveCase kMoves[] = {
      {{3, 3}, {4, 5}, {5, 4}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Moves, GameMove, ::testing::ValuesIn(kMoves), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Moves, GameMove, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return CaseName(info.param.Name); });
 
 TEST(Game, IllegalMovesAreRefused) {
     TGame game;

@@ -68,9 +68,8 @@ void TKeyboardControl::MoveCursor(Qt::Key arrow) {
     if (ControlHasKeyboard() || window_.Game().ComputerToMove()) return;
     TBoardWidget& board = window_.Board();
     const TGeometry& geometry = TGeometry::For(window_.Game().Size());
-    const int middle = geometry.Middle();
-    const auto start = window_.Flow().Selected().value_or(TCellAddr{middle, middle});
-    board.ShowCursor(board.Cursor() ? CursorStep(geometry, *board.Cursor(), ArrowOf(arrow)) : start);
+    board.ShowCursor(board.Cursor() ? CursorStep(geometry, *board.Cursor(), ArrowOf(arrow))
+                                    : CursorStart(geometry, window_.Flow().Selected()));
 }
 
 void TKeyboardControl::PressCursorCell(Qt::MouseButton button) {
