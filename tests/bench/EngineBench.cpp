@@ -1,7 +1,6 @@
-#include "FakeWindow.h"
+#include "PositionText.h"
 #include "RandomPositions.h"
 #include "Reference.h"
-#include "TestBoards.h"
 #include "Tie.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +12,7 @@
 
 #include <unistd.h>
 
-// Decisions of the computer players, the board's own (the engine) beside
+// Decisions of the computer players, the game's own (the engine) beside
 // the literal reading (the reference), on crowded size-6 boards where balls
 // of both sides and empty cells are mixed. A summary after the runs gives
 // the ratio per level and position, and the worst level-3 engine decision
@@ -42,20 +41,18 @@ const std::vector<TBenchPosition> kPositions = {
      csBlue},
 };
 
-void ChooseLikeTheGame(TFakeWindow& window, TCellState side, int level) {
-    benchmark::DoNotOptimize(ChooseMove(PositionOf(*window.Doska), side, PlayerKindOf(level), LaterTieWins));
+void ChooseLikeTheGame(const TPosition& position, TCellState side, int level) {
+    benchmark::DoNotOptimize(ChooseMove(position, side, PlayerKindOf(level), LaterTieWins));
 }
 
 void Engine(benchmark::State& state, int level, const TBenchPosition& p) {
-    TFakeWindow window(6);
-    PutColumns(*window.Doska, p.Columns);
-    for (auto _ : state) ChooseLikeTheGame(window, p.Side, level);
+    const TPosition position = PositionOfColumns(p.Columns);
+    for (auto _ : state) ChooseLikeTheGame(position, p.Side, level);
 }
 
 void Reference(benchmark::State& state, int level, const TBenchPosition& p) {
-    TFakeWindow window(6);
-    PutColumns(*window.Doska, p.Columns);
-    for (auto _ : state) benchmark::DoNotOptimize(RefDecide(window, p.Side, level));
+    TLiteralBoard board(p.Columns);
+    for (auto _ : state) benchmark::DoNotOptimize(RefDecide(board, p.Side, level));
 }
 
 // Every level-3 decision of a set of positions timed one by one; the
@@ -74,16 +71,13 @@ void WorstLevel3(benchmark::State& state) {
         const TCellState side = positions.size() % 2 ? csBlue : csRed;
         positions.push_back({RandomColumns(6, random), side});
     }
-    std::vector<std::unique_ptr<TFakeWindow>> windows;
-    for (const TBenchPosition& p : positions) {
-        windows.push_back(std::make_unique<TFakeWindow>(6));
-        PutColumns(*windows.back()->Doska, p.Columns);
-    }
+    std::vector<TPosition> boards;
+    for (const TBenchPosition& p : positions) boards.push_back(PositionOfColumns(p.Columns));
     double worst = 0;
     for (auto _ : state)
         for (std::size_t k = 0; k < positions.size(); ++k) {
             const auto start = std::chrono::steady_clock::now();
-            ChooseLikeTheGame(*windows[k], positions[k].Side, 3);
+            ChooseLikeTheGame(boards[k], positions[k].Side, 3);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             worst = std::max(worst, took.count());
         }

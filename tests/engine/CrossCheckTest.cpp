@@ -1,8 +1,6 @@
 #include "Engine.h"
-#include "FakeWindow.h"
 #include "RandomPositions.h"
 #include "Reference.h"
-#include "TestBoards.h"
 #include "Tie.h"
 
 #include <gtest/gtest.h>
@@ -59,44 +57,40 @@ void PrintTo(const TCrossCase& c, std::ostream* os) { *os << "size " << c.Size <
 
 class CrossCheck : public ::testing::TestWithParam<TCrossCase> {
 protected:
-    // Level 1: the board's greedy turn and the literal one pick the same
-    // ball and target from the same rand() stream and leave it in the same
-    // place; the leaf value agrees with the literal BestPiece.
-    static void CheckGreedy(TFakeWindow& window, const TPosition& p, TCellState side, unsigned seed) {
-        TDoska& d = *window.Doska;
+    // Every level: the game's entry point and the literal turn, seeded
+    // alike, choose the same move worth the same value and leave rand() in
+    // the same place; at levels 2 and 3 the literal turn's choice is the
+    // outer duel over its table.
+    static void CheckDecision(const TRefMove& expected, int expectedNext, const TPosition& p, TCellState side,
+                              int level, unsigned seed) {
         std::srand(seed);
-        const TRefMove expected = RefDecide(window, side, 1);
-        const int expectedNext = std::rand();
-
-        std::srand(seed);
-        int c = 0;
-        int i = 0;
-        const int pieceGain = d.BestPiece(c, i, side);
-        ASSERT_EQ(expected.Found, d.CanMove(side));
-        if (!expected.Found) {
-            ASSERT_EQ(pieceGain, 0);
-            ASSERT_EQ(GreedyValue(p, side), 0);
-            return;
-        }
-        ASSERT_EQ((TCellAddr{c, i}), expected.From);
-        ASSERT_EQ(d.BestTarget(c, i, side), expected.Value);
-        ASSERT_EQ((TCellAddr{c, i}), expected.To);
-        ASSERT_EQ(pieceGain, expected.Value);
+        const TChoice choice = ChooseMove(p, side, PlayerKindOf(level), LaterTieWins);
         ASSERT_EQ(std::rand(), expectedNext);
+        ASSERT_EQ(choice.Found, expected.Found);
+        if (!expected.Found) return;
+        ASSERT_EQ(choice.From, expected.From);
+        ASSERT_EQ(choice.To, expected.To);
+        ASSERT_EQ(choice.Value, expected.Value);
+    }
+
+    // Level 1: the greedy ball is worth the gain of its target, and the
+    // leaf value agrees with it.
+    static void CheckGreedy(const TRefMove& expected, const TPosition& p, TCellState side, unsigned seed) {
+        std::srand(seed);
+        TCellAddr cell;
+        const int pieceGain = GreedyPiece(p, cell, side, LaterTieWins);
+        ASSERT_EQ(pieceGain, expected.Value);
         ASSERT_EQ(GreedyValue(p, side), expected.Value);
+        if (expected.Found) {
+            ASSERT_EQ(cell, expected.From);
+        }
     }
 
     // Levels 2 and 3: identical tables; the pruned duel reaches the same
     // best value and tied set, draws exactly where the literal duel over
     // the exact values draws and so chooses the same entry.
-    static void CheckSearch(TFakeWindow& window, const TPosition& p, TCellState side, int depth, unsigned seed) {
-        TDoska& d = *window.Doska;
-        window.LiveDraw = false;
-        window.SoundEnabled = false;
-        std::vector<TEntry> expected;
-        const int expectedBest = RefSearch(d, side, depth, &expected);
-        window.LiveDraw = true;
-
+    static void CheckSearch(const std::vector<TEntry>& expected, int expectedBest, const TPosition& p, TCellState side,
+                            int depth, unsigned seed) {
         ASSERT_EQ(SearchEntries(p, side, depth), expected);
 
         TScriptedTies engineTies(seed);
@@ -113,16 +107,6 @@ protected:
         for (std::size_t k = 0; k < expected.size(); ++k)
             if (expected[k].Value() == expectedBest) tied.push_back(static_cast<int>(k));
         ASSERT_EQ(choice.TiedBest, tied);
-
-        // The board's own Search draws from rand() just as that duel does.
-        std::srand(seed);
-        ASSERT_EQ(d.Search(side, depth), expectedBest);
-        const int next = std::rand();
-        std::srand(seed);
-        const std::size_t drawn = LiteralDuel(expected, LaterTieWins);
-        ASSERT_EQ(std::rand(), next);
-        ASSERT_EQ((TCellAddr{d.AiFromCol, d.AiFromIdx}), expected[drawn].From);
-        ASSERT_EQ((TCellAddr{d.AiToCol, d.AiToIdx}), expected[drawn].To);
     }
 };
 
@@ -134,15 +118,30 @@ TEST_P(CrossCheck, EngineMatchesTheLiteralReading) {
         const TCellState side = n % 2 ? csBlue : csRed;
         const unsigned seed = random();
         SCOPED_TRACE(Joined(columns) + (side == csRed ? " red" : " blue"));
-        TFakeWindow window(c.Size);
-        PutColumns(*window.Doska, columns);
+        TLiteralBoard board(columns);
         const TPosition p = PositionOf(c.Size, columns);
-        if (c.Level == 1)
-            CheckGreedy(window, p, side, seed);
-        else
-            CheckSearch(window, p, side, SearchDepth(PlayerKindOf(c.Level)), seed);
+        std::vector<TEntry> entries;
+        std::srand(seed);
+        const TRefMove expected = RefDecide(board, side, c.Level, &entries);
+        int expectedNext = std::rand();
+        TRefMove drawn = expected;
+        if (c.Level != 1 && expected.Found) {
+            // The literal search also draws among tied answers, whose
+            // values alone count; the game draws only in the outer duel.
+            std::srand(seed);
+            const TEntry& entry = entries[LiteralDuel(entries, LaterTieWins)];
+            expectedNext = std::rand();
+            drawn.From = entry.From;
+            drawn.To = entry.To;
+        }
+        CheckDecision(drawn, expectedNext, p, side, c.Level, seed);
         if (HasFatalFailure()) return;
-        ASSERT_EQ(ColumnsOf(*window.Doska), columns);
+        if (c.Level == 1)
+            CheckGreedy(expected, p, side, seed);
+        else
+            CheckSearch(entries, expected.Value, p, side, SearchDepth(PlayerKindOf(c.Level)), seed);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(board.Columns(), columns);
     }
 }
 

@@ -1,5 +1,5 @@
+#include "CaseName.h"
 #include "EngineTool.h"
-#include "TestBoards.h"
 
 #include <gtest/gtest.h>
 

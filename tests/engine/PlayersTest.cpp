@@ -1,8 +1,7 @@
 #include "Engine.h"
-#include "FakeWindow.h"
 #include "Geometry.h"
 #include "RandomPositions.h"
-#include "TestBoards.h"
+#include "Tie.h"
 
 #include <gtest/gtest.h>
 
@@ -46,39 +45,6 @@ TEST(BoardMasks, ShiftsAgreeWithTheGeometry) {
     }
 }
 
-// The look-ahead imagines moves without touching the board: not the
-// states, the highlights, the counts, the labels, nor the window, even
-// with drawing and sound left on.
-TEST(Search, LeavesTheBoardAsItWas) {
-    TFakeWindow window(5);
-    TDoska& d = *window.Doska;
-    PutColumns(d, {"rb..x", "b.r.rb", "..x.b.r", "rr....bb", "b..r.x..r", ".b.rr.b.", "..x..r.", "b....b", "r.r.b"});
-    ASSERT_TRUE(d.MarkReach(3, 0, rmOn));
-    const auto before = d.Cells;
-    const int red = d.RedCount;
-    const int blue = d.BlueCount;
-    window.Events.clear();
-    window.Draws.clear();
-
-    for (int depth : {1, 2})
-        for (TCellState side : {csRed, csBlue}) {
-            d.Search(side, depth);
-            for (std::size_t c = 0; c < before.size(); ++c)
-                for (std::size_t i = 0; i < before[c].size(); ++i) {
-                    EXPECT_EQ(d.Cells[c][i].State, before[c][i].State);
-                    EXPECT_EQ(d.Cells[c][i].Lit, before[c][i].Lit);
-                    EXPECT_EQ(d.Cells[c][i].X, before[c][i].X);
-                    EXPECT_EQ(d.Cells[c][i].Y, before[c][i].Y);
-                }
-        }
-    EXPECT_EQ(d.RedCount, red);
-    EXPECT_EQ(d.BlueCount, blue);
-    EXPECT_EQ(window.RedLabel, red);
-    EXPECT_EQ(window.BlueLabel, blue);
-    EXPECT_TRUE(window.Events.empty());
-    EXPECT_TRUE(window.Draws.empty());
-}
-
 // The red ball at (2,3) can clone into (2,2), capturing (1,1) and (3,2),
 // after which blue clones from (2,0) into (2,1) and takes all three back;
 // or jump into (4,3) among knocked-out cells, capturing nothing, after
@@ -91,15 +57,14 @@ TEST(Search, WorkedValuesOfOneAnswer) {
         {{2, 3}, {2, 2}, 35, 45},  // -10
         {{2, 3}, {4, 3}, 0, 15},   // -15
     };
-    EXPECT_EQ(SearchEntries(PositionOf(4, kWorkedValues), csRed, 1), expected);
+    const TPosition p = PositionOf(4, kWorkedValues);
+    EXPECT_EQ(SearchEntries(p, csRed, 1), expected);
 
-    TFakeWindow window(4);
-    TDoska& d = *window.Doska;
-    PutColumns(d, kWorkedValues);
     const TRandWatch rand(7);
-    EXPECT_EQ(d.Search(csRed, 1), -10);
-    EXPECT_EQ((TCellAddr{d.AiFromCol, d.AiFromIdx}), (TCellAddr{2, 3}));
-    EXPECT_EQ((TCellAddr{d.AiToCol, d.AiToIdx}), (TCellAddr{2, 2}));
+    const TChoice choice = ChooseMove(p, csRed, TPlayerKind::LookAheadOne, LaterTieWins);
+    EXPECT_EQ(choice.Value, -10);
+    EXPECT_EQ(choice.From, (TCellAddr{2, 3}));
+    EXPECT_EQ(choice.To, (TCellAddr{2, 2}));
     EXPECT_TRUE(rand.Untouched()) << "no tie, so no draw";
 }
 
@@ -108,23 +73,21 @@ TEST(Search, WorkedValuesOfOneAnswer) {
 // takes two and leaves blue a plain clone. The greedy player grabs the six,
 // the look-ahead takes the two.
 TEST(Search, SmallerCaptureWithoutStrongAnswerBeatsRetakenLargerOne) {
-    const std::vector<std::string> columns = {"xxbb", ".rrrr", "bbbrxb", "bbbbbxx", ".bb.bb", "bbbbb", "bxbb"};
-    TFakeWindow window(4);
-    TDoska& d = *window.Doska;
-    PutColumns(d, columns);
+    const TPosition p = PositionOf(4, {"xxbb", ".rrrr", "bbbrxb", "bbbbbxx", ".bb.bb", "bbbbb", "bxbb"});
 
-    int c = 0;
-    int i = 0;
-    EXPECT_EQ(d.BestPiece(c, i, csRed), 60);
-    EXPECT_EQ((TCellAddr{c, i}), (TCellAddr{2, 3}));
+    const TChoice greedy = ChooseMove(p, csRed, TPlayerKind::Greedy, LaterTieWins);
+    EXPECT_EQ(greedy.Value, 60);
+    EXPECT_EQ(greedy.From, (TCellAddr{2, 3}));
+    EXPECT_EQ(greedy.To, (TCellAddr{4, 3}));
 
-    const std::vector<TEntry> entries = SearchEntries(PositionOf(4, columns), csRed, 1);
+    const std::vector<TEntry> entries = SearchEntries(p, csRed, 1);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0], (TEntry{{1, 1}, {1, 0}, 35, 15}));
     EXPECT_EQ(entries[2], (TEntry{{2, 3}, {4, 3}, 60, 55}));
-    EXPECT_EQ(d.Search(csRed, 1), 20);
-    EXPECT_EQ((TCellAddr{d.AiFromCol, d.AiFromIdx}), (TCellAddr{1, 1}));
-    EXPECT_EQ((TCellAddr{d.AiToCol, d.AiToIdx}), (TCellAddr{1, 0}));
+    const TChoice lookAhead = ChooseMove(p, csRed, TPlayerKind::LookAheadOne, LaterTieWins);
+    EXPECT_EQ(lookAhead.Value, 20);
+    EXPECT_EQ(lookAhead.From, (TCellAddr{1, 1}));
+    EXPECT_EQ(lookAhead.To, (TCellAddr{1, 0}));
 }
 
 // Both red balls clone into (3,3) and capture (4,3): two entries with the
@@ -163,30 +126,41 @@ TEST(Search, NestedSearchForABlockedSideIsWorthNothing) {
     }
     EXPECT_EQ(blocking, 4);  // the clones from (1,0), (1,1), (2,0) and (2,2)
 
-    TFakeWindow window(5);
-    TDoska& d = *window.Doska;
-    PutColumns(d, columns);
-    EXPECT_EQ(d.Search(csRed, 2), 15);
-    EXPECT_EQ((TCellAddr{d.AiToCol, d.AiToIdx}), (TCellAddr{2, 1}));
+    const TChoice choice = ChooseMove(p, csRed, TPlayerKind::LookAheadTwo, LaterTieWins);
+    EXPECT_EQ(choice.Value, 15);
+    EXPECT_EQ(choice.To, (TCellAddr{2, 1}));
 }
 
-// A side whose balls have no empty cell within reach: nothing is chosen,
-// nothing drawn from rand(), and the previous choice stays.
+// A side whose balls have no empty cell within reach: no player of any
+// level chooses, nothing is drawn from rand(), the greedy ball passed in
+// stays, and the side is worth nothing.
 TEST(Players, BlockedSideChoosesNothing) {
-    TFakeWindow window(4);
-    TDoska& d = *window.Doska;
-    PutColumns(d, {"rbbb", "bbxxx", "xxxxxx", "xxxx..x", "xxxxxx", "xxxxx", "xxxb"});
-    d.AiFromCol = d.AiFromIdx = d.AiToCol = d.AiToIdx = 3;
+    const TPosition p = PositionOf(4, {"rbbb", "bbxxx", "xxxxxx", "xxxx..x", "xxxxxx", "xxxxx", "xxxb"});
     const TRandWatch rand(11);
 
-    int c = 2;
-    int i = 1;
-    EXPECT_EQ(d.BestPiece(c, i, csRed), 0);
-    EXPECT_EQ((TCellAddr{c, i}), (TCellAddr{2, 1}));
-    for (int depth : {1, 2}) EXPECT_EQ(d.Search(csRed, depth), 0);
-    EXPECT_EQ((std::vector<int>{d.AiFromCol, d.AiFromIdx, d.AiToCol, d.AiToIdx}), (std::vector<int>{3, 3, 3, 3}));
+    TCellAddr cell{2, 1};
+    EXPECT_EQ(GreedyPiece(p, cell, csRed, LaterTieWins), 0);
+    EXPECT_EQ(cell, (TCellAddr{2, 1}));
+    EXPECT_EQ(GreedyValue(p, csRed), 0);
+    for (int depth : {1, 2}) {
+        EXPECT_TRUE(SearchEntries(p, csRed, depth).empty()) << depth;
+        EXPECT_FALSE(SearchChoice(p, csRed, depth, LaterTieWins).Found) << depth;
+    }
+    for (TPlayerKind kind : {TPlayerKind::Greedy, TPlayerKind::LookAheadOne, TPlayerKind::LookAheadTwo}) {
+        const TChoice choice = ChooseMove(p, csRed, kind, LaterTieWins);
+        EXPECT_FALSE(choice.Found) << static_cast<int>(kind);
+        EXPECT_EQ(choice.Value, 0) << static_cast<int>(kind);
+    }
     EXPECT_TRUE(rand.Untouched());
-    EXPECT_FALSE(SearchChoice(PositionOf(4, ColumnsOf(d)), csRed, 2, [] { return true; }).Found);
+}
+
+// A person moves by hand: nothing is chosen for them even with moves to
+// make, and no tie is drawn.
+TEST(Players, NothingIsChosenForAPerson) {
+    const TPosition p = PositionOf(4, {"xxxx", "xxxxx", "xxxxxx", "xxr.rxx", "xxxbxx", "xxxxx", "xxxx"});
+    const TRandWatch rand(5);
+    EXPECT_FALSE(ChooseMove(p, csRed, TPlayerKind::Person, LaterTieWins).Found);
+    EXPECT_TRUE(rand.Untouched());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// A random position in the notation of PutColumns. The weights of red,
+// A random position as column strings (PositionText.h). The weights of red,
 // blue, empty and knocked-out cells are drawn anew for every position, so
 // sparse, crowded and lopsided boards all come up.
 std::vector<std::string> RandomColumns(int size, std::mt19937& random);

@@ -2,13 +2,13 @@
 
 #include "Tie.h"
 
-int RefBestTarget(TDoska& d, int& col, int& idx, TCellState side) {
+int RefBestTarget(TLiteralBoard& board, TCellAddr& cell, TCellState side) {
     bool found = false;
     int best = 0;
-    TCellAddr choice{col, idx};
-    for (TCellAddr a : d.Geometry().Reach(col, idx)) {
-        if (d.Cell(a).State != csEmpty) continue;
-        const int gain = d.DoMove(a.Col, a.Idx, col, idx, side, false);
+    TCellAddr choice = cell;
+    for (TCellAddr a : board.Geometry().Reach(cell.Col, cell.Idx)) {
+        if (board.Cell(a) != csEmpty) continue;
+        const int gain = board.DoMove(a, cell, side, false);
         if (!found || gain > best) {
             choice = a;
             best = gain;
@@ -17,60 +17,49 @@ int RefBestTarget(TDoska& d, int& col, int& idx, TCellState side) {
             choice = a;
         }
     }
-    col = choice.Col;
-    idx = choice.Idx;
+    cell = choice;
     return best;
 }
 
-int RefBestPiece(TDoska& d, int& col, int& idx, TCellState side) {
+int RefBestPiece(TLiteralBoard& board, TCellAddr& cell, TCellState side) {
     bool found = false;
     int best = 0;
-    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c) {
-        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) {
-            if (d.Cells[c][i].State != side || !d.MarkReach(c, i, rmTest)) continue;
-            int tc = c;
-            int ti = i;
-            const int gain = RefBestTarget(d, tc, ti, side);
+    for (int c = 0; c < static_cast<int>(board.Cells.size()); ++c) {
+        for (int i = 0; i < static_cast<int>(board.Cells[c].size()); ++i) {
+            if (board.Cells[c][i] != side || !board.HasEmptyInReach({c, i})) continue;
+            TCellAddr target{c, i};
+            const int gain = RefBestTarget(board, target, side);
             if (!found || gain > best) {
-                col = c;
-                idx = i;
+                cell = {c, i};
                 best = gain;
                 found = true;
             } else if (gain == best && LaterTieWins()) {
-                col = c;
-                idx = i;
+                cell = {c, i};
             }
         }
     }
     return best;
 }
 
-int RefSearch(TDoska& d, TCellState side, int depth, std::vector<TEntry>* entries) {
+TRefMove RefSearch(TLiteralBoard& board, TCellState side, int depth, std::vector<TEntry>* entries) {
     --depth;
     std::vector<TEntry> moves;
-    for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-        for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) {
-            if (d.Cells[c][i].State != side) continue;
-            for (TCellAddr t : d.Geometry().Reach(c, i))
-                if (d.Cell(t).State == csEmpty)
-                    moves.push_back({{c, i}, t, d.DoMove(t.Col, t.Idx, c, i, side, false), 0});
+    for (int c = 0; c < static_cast<int>(board.Cells.size()); ++c)
+        for (int i = 0; i < static_cast<int>(board.Cells[c].size()); ++i) {
+            if (board.Cells[c][i] != side) continue;
+            for (TCellAddr t : board.Geometry().Reach(c, i))
+                if (board.Cell(t) == csEmpty) moves.push_back({{c, i}, t, board.DoMove(t, {c, i}, side, false), 0});
         }
-    if (moves.empty()) {
-        if (entries) entries->clear();
-        return 0;
-    }
+    if (entries) entries->clear();
+    if (moves.empty()) return {};
 
-    for (std::size_t k = 0; k < moves.size(); ++k) {
-        TEntry& move = moves[k];
-        TCellState snapshot[15][15];
-        for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-            for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) snapshot[c][i] = d.Cells[c][i].State;
-        d.DoMove(move.To.Col, move.To.Idx, move.From.Col, move.From.Idx, side, true);
-        int col = 0;
-        int idx = 0;
-        move.Answer = depth != 0 ? RefSearch(d, Opponent(side), depth) : RefBestPiece(d, col, idx, Opponent(side));
-        for (int c = 0; c < static_cast<int>(d.Cells.size()); ++c)
-            for (int i = 0; i < static_cast<int>(d.Cells[c].size()); ++i) d.SetCellState(d.Cells[c][i], snapshot[c][i]);
+    for (TEntry& move : moves) {
+        const auto snapshot = board.Cells;
+        board.DoMove(move.To, move.From, side, true);
+        TCellAddr cell;
+        move.Answer =
+            depth != 0 ? RefSearch(board, Opponent(side), depth).Value : RefBestPiece(board, cell, Opponent(side));
+        board.Cells = snapshot;
     }
 
     if (entries) *entries = moves;
@@ -85,35 +74,17 @@ int RefSearch(TDoska& d, TCellState side, int depth, std::vector<TEntry>* entrie
             choice = k;
         }
     }
-    d.AiFromCol = moves[choice].From.Col;
-    d.AiFromIdx = moves[choice].From.Idx;
-    d.AiToCol = moves[choice].To.Col;
-    d.AiToIdx = moves[choice].To.Idx;
-    return best;
+    return {true, moves[choice].From, moves[choice].To, best};
 }
 
-TRefMove RefDecide(TGameWindow& window, TCellState side, int level) {
-    TDoska& d = *window.Doska;
+TRefMove RefDecide(TLiteralBoard& board, TCellState side, int level, std::vector<TEntry>* entries) {
+    if (entries) entries->clear();
     TRefMove move;
-    if (!d.CanMove(side)) return move;
+    if (!board.CanMove(side)) return move;
+    if (level != 1) return RefSearch(board, side, level - 1, entries);
     move.Found = true;
-    if (level == 1) {
-        int c = 0;
-        int i = 0;
-        RefBestPiece(d, c, i, side);
-        move.From = {c, i};
-        move.Value = RefBestTarget(d, c, i, side);
-        move.To = {c, i};
-        return move;
-    }
-    const bool sound = window.SoundEnabled;
-    const bool live = window.LiveDraw;
-    window.SoundEnabled = false;
-    window.LiveDraw = false;
-    move.Value = RefSearch(d, side, level - 1);
-    window.LiveDraw = live;
-    window.SoundEnabled = sound;
-    move.From = {d.AiFromCol, d.AiFromIdx};
-    move.To = {d.AiToCol, d.AiToIdx};
+    RefBestPiece(board, move.From, side);
+    move.To = move.From;
+    move.Value = RefBestTarget(board, move.To, side);
     return move;
 }

@@ -1,28 +1,30 @@
 #pragma once
 
-#include "Doska.h"
 #include "Engine.h"
+#include "LiteralBoard.h"
 
 #include <vector>
 
 // The computer players read literally, as the reference the engine is
-// checked against: every move is imagined on the real board with
+// checked against: every move is imagined on a literal board with
 // DoMove(apply), the cells are copied before and given back after, and the
 // greedy answer walks every ball. Ties draw from rand() wherever the literal
 // reading draws.
-int RefBestTarget(TDoska& d, int& col, int& idx, TCellState side);
-int RefBestPiece(TDoska& d, int& col, int& idx, TCellState side);
-// Writes the Ai fields like TDoska::Search; the outermost table goes to
-// entries when given. The caller switches drawing and sound off.
-int RefSearch(TDoska& d, TCellState side, int depth, std::vector<TEntry>* entries = nullptr);
+int RefBestTarget(TLiteralBoard& board, TCellAddr& cell, TCellState side);
+int RefBestPiece(TLiteralBoard& board, TCellAddr& cell, TCellState side);
 
-// The choice of a computer turn: level 1 BestPiece, then BestTarget from
-// that ball; levels 2 and 3 Search with depth 1 or 2 while drawing and
-// sound are off. Value is the gain or the search value.
+// A chosen move with its gain or search value; not found when the side
+// cannot move.
 struct TRefMove {
     bool Found = false;
     TCellAddr From;
     TCellAddr To;
     int Value = 0;
 };
-TRefMove RefDecide(TGameWindow& window, TCellState side, int level);
+// The outermost table goes to entries when given.
+TRefMove RefSearch(TLiteralBoard& board, TCellState side, int depth, std::vector<TEntry>* entries = nullptr);
+
+// The choice of a computer turn: level 1 RefBestPiece, then RefBestTarget
+// from that ball; levels 2 and 3 RefSearch with depth 1 or 2, whose table
+// goes to entries when given (cleared at level 1).
+TRefMove RefDecide(TLiteralBoard& board, TCellState side, int level, std::vector<TEntry>* entries = nullptr);
