@@ -15,6 +15,7 @@
 #include "VideoDialog.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,8 @@ void TMainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (std::exchange(placed_, true)) return;
     CenterByFrame(*this, ScreenAreaFor(nullptr));
-    sound_.Preload();
+    // Once the window is up, so the first sound is ready without delaying it.
+    QTimer::singleShot(100, this, [this] { sound_.Preload(); });
 }
 
 void TMainWindow::ShowSoundProblem(const QString& message) {
