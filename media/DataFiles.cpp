@@ -1,0 +1,32 @@
+#include "DataFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef ZOLVEX_DATA_DIR
+#define ZOLVEX_DATA_DIR ""
+#endif
+
+TDataFiles::TDataFiles(QStringList directories) : directories_(std::move(directories)) {}
+
+QStringList TDataFiles::InstalledDirectories() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, programDir + QStringLiteral("/../share/zolvex"), QStringLiteral(ZOLVEX_DATA_DIR)};
+}
+
+// The current directory is taken at each look-up: it may change in a run.
+QStringList TDataFiles::SearchPath() const {
+    QStringList places = QStringList{QDir::currentPath()} + directories_;
+    places.removeAll(QString());
+    return places;
+}
+
+QString TDataFiles::Find(const QString& name) const {
+    if (name.isEmpty()) return {};
+    for (const QString& place : SearchPath()) {
+        const QFileInfo file(QDir(place), name);
+        if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
+    }
+    return {};
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Sound.h"
+
+#include <QString>
+
+// The file each of the game's sounds is played from.
+QString SoundFileName(TSound sound);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "WaveDecoder.h"
+
+#include <QMediaDevices>
+#include <QObject>
+#include <QThread>
+
+// The program's one sound stream, run on a thread of its own so that a
+// sound starts whatever the window's thread is doing. One sound at a time:
+// a new one cuts off the one playing. The stream exists only while a sound
+// plays, so the program and the sound server rest between sounds, and each
+// sound opens it afresh on the default device of the moment: a restarted
+// server or a new device is used by the next sound.
+class TSoundOutput : public QObject {
+    Q_OBJECT
+public:
+    explicit TSoundOutput(QObject* parent = nullptr);
+    ~TSoundOutput() override;
+
+    void Play(TWave wave);  // cuts off what plays
+    void Stop();
+
+private:
+    class TStream;
+
+    QThread thread_;
+    TStream* stream_;  // lives on thread_, which deletes it as it ends
+    QMediaDevices devices_;
+};

@@ -1,0 +1,64 @@
+#include "VideoDialog.h"
+
+#include "DataFiles.h"
+#include "VideoView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TVideoDialog::TVideoDialog(const TDataFiles& files, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      files_(files),
+      mainWindow_(mainWindow),
+      view_(new TVideoView(this)) {
+    setWindowTitle(QStringLiteral("Вы победили искусственный интеллект"));
+    setFixedSize(kWidth, kHeight);
+    view_->setGeometry(0, 0, kWidth, kHeight);
+    connect(view_, &TVideoView::failed, this, &TVideoDialog::End);
+}
+
+// Once more after showing: a dialog never shown before knows its frame only then.
+void TVideoDialog::Play() {
+    Centre();
+    playing_ = true;
+    open();
+    Centre();
+    view_->Play(files_.Find(QStringLiteral("video.AVI")));
+}
+
+void TVideoDialog::Centre() {
+    if (!mainWindow_) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(mainWindow_->frameGeometry().center());
+    move(frame.topLeft());
+}
+
+void TVideoDialog::Close() {
+    playing_ = false;
+    view_->Stop();
+    hide();
+}
+
+// A skip or a failure: the flow hears of it once.
+void TVideoDialog::End() {
+    if (!playing_) return;
+    Close();
+    emit ended();
+}
+
+// Esc and the close button.
+void TVideoDialog::reject() { End(); }
+
+void TVideoDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return || event->key() == Qt::Key_Escape) {
+        End();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TVideoDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) End();
+    QDialog::mousePressEvent(event);
+}
