@@ -111,5 +111,5 @@ QImage FramePicture(QVideoFrame frame) {
     if (!frame.isValid() || frame.width() <= 0 || frame.height() <= 0 || !frame.map(QVideoFrame::ReadOnly)) return {};
     QImage picture = Convert(frame);
     frame.unmap();
-    return picture;
+    return picture.isNull() ? frame.toImage() : picture;
 }
