@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -86,6 +89,59 @@ TEST_F(Video, ShowsUncompressedFrames) {
     EXPECT_EQ(failed.size(), 0);
     view.Stop();
     EXPECT_EQ(Middle(view), qRgb(0, 0, 0));
+}
+
+// Resident memory in kB and threads of this process; idle workers of Qt's
+// and GLib's thread pools are not counted, as they end by themselves.
+struct TFootprint {
+    long ResidentKb = 0;
+    long Threads = 0;
+};
+
+TFootprint Footprint() {
+    TFootprint footprint;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) footprint.ResidentKb = std::stol(line.substr(6));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name != "Thread (pooled)" && name.rfind("pool-", 0) != 0) ++footprint.Threads;
+    }
+    return footprint;
+}
+
+// Under the address sanitizer freed memory waits in its quarantine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryCounts = false;
+#else
+constexpr bool kResidentMemoryCounts = true;
+#endif
+
+// The first showing maps the decoders' libraries for the run; after that
+// each gives back what it took.
+TEST_F(Video, EachShowingAfterTheFirstGivesItsMemoryAndThreadsBack) {
+    TVideoView view;
+    view.resize(313, 194);
+    view.show();
+    QSignalSpy failed(&view, &TVideoView::failed);
+    for (int showing = 0; showing < 3; ++showing) {
+        const TFootprint before = Footprint();
+        view.Play(kClipFolder + "/video.AVI");
+        QTest::qWait(1000);
+        view.Stop();
+        QTest::qWait(300);
+        const TFootprint after = Footprint();
+        std::cout << "showing " << showing << ": resident " << before.ResidentKb / 1024 << " MB before, "
+                  << after.ResidentKb / 1024 << " MB after; threads " << before.Threads << " before, " << after.Threads
+                  << " after\n";
+        if (showing == 0) continue;
+        if (kResidentMemoryCounts) {
+            EXPECT_LE(after.ResidentKb - before.ResidentKb, 4 * 1024);
+        }
+        EXPECT_LE(after.Threads, before.Threads);
+    }
+    EXPECT_EQ(failed.size(), 0);
 }
 
 class VideoDialog : public Video {
