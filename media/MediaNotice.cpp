@@ -13,22 +13,22 @@ std::atomic<bool> videoReported{false};
 
 enum class TKind { Other, Sound, Video };
 
-// The audio sink and the device list speak of audio or the sound server;
-// everything else of Qt Multimedia comes from the clip's player and its
-// decoders (even about the clip's own audio track).
+// The sound server or device named, whoever speaks (the clip's player
+// too, for its audio track), is a sound problem; so is anything from the
+// audio sink's categories. The rest of Qt Multimedia comes from the clip's
+// player and its decoders.
 TKind KindOf(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtWarningMsg && type != QtCriticalMsg) return TKind::Other;
     const QLatin1String category(context.category ? context.category : "");
-    const bool multimedia = category.startsWith(QLatin1String("qt.multimedia"));
-    const bool player = category.contains(QLatin1String("player")) || category.contains(QLatin1String("video")) ||
-                        category.contains(QLatin1String("gstreamer")) || text.contains(QLatin1String("decoder")) ||
-                        text.contains(QLatin1String("demultiplex")) || text.contains(QLatin1String("Stream"));
-    const bool sink = category.contains(QLatin1String("audio")) || category.contains(QLatin1String("pulse")) ||
-                      text.startsWith(QLatin1String("PulseAudioService")) ||
-                      text.contains(QLatin1String("No audio device"));
-    if (sink && !player) return TKind::Sound;
-    if (multimedia) return TKind::Video;
-    return TKind::Other;
+    if (!category.startsWith(QLatin1String("qt.multimedia")) && !text.startsWith(QLatin1String("PulseAudioService")))
+        return TKind::Other;
+    const bool device = text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")) ||
+                        text.contains(QLatin1String("Failed to connect")) ||
+                        text.contains(QLatin1String("Connection refused"));
+    const bool sink = category.contains(QLatin1String("pulseaudio")) ||
+                      category.contains(QLatin1String("audiooutput")) ||
+                      category.contains(QLatin1String("audioRenderer"));
+    return device || sink ? TKind::Sound : TKind::Video;
 }
 
 // May run on any thread: the audio backend and the decoders report from their own.

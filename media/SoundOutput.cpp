@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* device_ = nullptr;  // the sink's
-    QTimer feed_;
+    QTimer feed_{this};            // a child, so it moves to the sound thread with the stream
     QElapsedTimer clock_;
     TWave wave_;
     std::size_t position_ = 0;

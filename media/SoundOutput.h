@@ -11,7 +11,9 @@
 // a new one cuts off the one playing. The stream exists only while a sound
 // plays, so the program and the sound server rest between sounds, and each
 // sound opens it afresh on the default device of the moment: a restarted
-// server or a new device is used by the next sound.
+// server or a new device is used by the next sound. Make one for the run:
+// Qt's sound backend settles on the thread that first opens a stream and
+// connects again to a returning server (3 s after losing it) from there.
 class TSoundOutput : public QObject {
     Q_OBJECT
 public:

@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QVideoFrame>
 
-// A decoded frame as a picture, converted by hand: Qt's own conversion
-// opens a rendering context that stays for the whole run. Null when the
-// frame's pixel format is not one of the packed RGB or common YUV ones.
+// A decoded frame as a picture. The packed RGB and common YUV formats are
+// converted by hand: Qt's own conversion may open a rendering context that
+// stays for the whole run, so it only takes the rare others. Null when the
+// frame cannot be shown.
 QImage FramePicture(QVideoFrame frame);

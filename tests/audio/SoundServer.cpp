@@ -196,15 +196,27 @@ TSoundServer::TSoundServer() {
     setenv("PULSE_RUNTIME_PATH", directory_.c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + Socket(directory_)).c_str(), 1);
     setenv("HOME", directory_.c_str(), 1);
+    Start();
+}
+
+void TSoundServer::Start() {
     // A server left behind by a test that died goes once no client is left.
     daemon_ = std::make_unique<TChild>(
-        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=20",
-                                 "--use-pid-file=no", "--log-target=file:" + directory_ + "/server.log"},
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", directory_ + "/server.pa",
+                                 "--exit-idle-time=20", "--use-pid-file=no",
+                                 "--log-target=file:" + directory_ + "/server.log"},
         TChild::TPipes::None);
+    ready_ = false;
     for (int tries = 0; tries < 100 && !ready_; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ready_ = std::filesystem::exists(Socket(directory_)) && std::system("pactl info >/dev/null 2>&1") == 0;
     }
+}
+
+void TSoundServer::Restart() {
+    daemon_.reset();
+    std::filesystem::remove(Socket(directory_));
+    Start();
 }
 
 TSoundServer::~TSoundServer() {

@@ -94,11 +94,16 @@ public:
     TSoundServer();
     ~TSoundServer();
     bool Ready() const { return ready_; }
+    // Ends the server, as a crash or a log-out would, and starts it again
+    // on the same socket; its clients' streams are gone.
+    void Restart();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;
 
 private:
+    void Start();
+
     std::string directory_;
     std::unique_ptr<TChild> daemon_;
     bool ready_ = false;

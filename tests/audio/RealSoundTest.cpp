@@ -1,0 +1,181 @@
+#include "SoundFiles.h"
+#include "SoundOutput.h"
+#include "SoundPlayer.h"
+#include "SoundServer.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+extern TSoundServer* soundServer;
+extern TSoundOutput* soundOutput;
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr int kLoud = 1000;  // of 32767: well above the silence of a null sink
+constexpr TSound kSounds[] = {TSound::Start, TSound::Move, TSound::Copy, TSound::Capture, TSound::Win};
+
+// An event loop that sleeps until its timer: the waiting itself costs nothing.
+void Rest(int ms) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QSignalSpy done(&timer, &QTimer::timeout);
+    timer.start(ms);
+    done.wait(ms + 1000);
+}
+
+double Ms(TClock::duration d) { return duration<double, std::milli>(d).count(); }
+double MsOf(std::size_t samples) { return samples * 1000.0 / kOutputRate; }
+
+std::vector<std::int16_t> Samples(TSound sound) {
+    QFile file(QStringLiteral(ZOLVEX_SOUNDS "/") + SoundFileName(sound));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const TDecodedWave decoded = DecodeWave(file.readAll());
+    return decoded.Wave ? *decoded.Wave : std::vector<std::int16_t>{};
+}
+
+// Where a wave itself first gets loud, and where it last is.
+double LeadMs(TSound sound) { return MsOf(FirstLoud(Samples(sound), 0, kLoud)); }
+double LastLoudMs(TSound sound) {
+    const std::vector<std::int16_t> wave = Samples(sound);
+    std::size_t last = 0;
+    for (std::size_t n = 0; n < wave.size(); ++n)
+        if (std::abs(wave[n]) >= kLoud) last = n;
+    return MsOf(last);
+}
+int LengthMs(TSound sound) { return int(MsOf(Samples(sound).size())); }
+
+// CPU ticks this process has used, in user and system time.
+long Ticks() {
+    std::ifstream file("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field) fields >> skip;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return user + system;
+}
+
+// The sound player on the private server, whose sink is kept running and
+// recorded as it is heard.
+class RealSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(soundServer->Ready()) << "the private sound server did not start";
+        Listen();
+    }
+    void Listen() {
+        feeder_ = soundServer->Feed();
+        recorder_ = soundServer->Record();
+        Rest(3000);  // the recorder connects, and the sink settles to its latency
+    }
+    void StopListening() {
+        recorder_.reset();
+        feeder_.reset();
+    }
+    TClock::time_point Play(TSound sound) {
+        const TClock::time_point at = TClock::now();
+        player_.Play(sound);
+        return at;
+    }
+    // When the sound asked for at that time was heard to start, in ms after the request.
+    double OnsetMs(TClock::time_point at, TSound sound) const {
+        const std::size_t onset = FirstLoud(recorder_->Samples(), recorder_->SampleAt(at - milliseconds(20)), kLoud);
+        if (onset == std::string::npos) return 1e9;
+        return Ms(recorder_->TimeOf(onset) - at) - LeadMs(sound);
+    }
+
+    TDataFiles files_{{QStringLiteral(ZOLVEX_SOUNDS)}};
+    TSoundPlayer player_{files_, *soundOutput};
+    std::unique_ptr<TFeeder> feeder_;
+    std::unique_ptr<TRecorder> recorder_;
+};
+
+TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) {
+    player_.Preload();
+    const TClock::time_point toneAt = feeder_->PlayTone(Tone(880, 0.1));
+    Rest(500);
+    std::vector<TClock::time_point> requests;
+    for (const TSound sound : kSounds) {
+        Rest(3000);
+        requests.push_back(Play(sound));
+        Rest(LengthMs(sound));
+    }
+    Rest(500);
+    recorder_->Stop();
+
+    const std::size_t tone = FirstLoud(recorder_->Samples(), recorder_->SampleAt(toneAt - milliseconds(100)), kLoud);
+    ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
+    const double toneLate = Ms(recorder_->TimeOf(tone) - toneAt);
+    std::cout << "clock tone: heard " << std::lround(toneLate) << " ms after it was written\n";
+    EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        const QString name = SoundFileName(kSounds[k]);
+        const double late = OnsetMs(requests[k], kSounds[k]);
+        std::cout << name.toStdString() << ": heard " << std::lround(late) << " ms after its request\n";
+        EXPECT_LT(late, 30) << name.toStdString();
+    }
+}
+
+TEST_F(RealSound, ASoundRequestedWhileAnotherPlaysCutsItOff) {
+    ASSERT_GT(LastLoudMs(TSound::Win), 1500) << "the win sound is loud to its end";
+    player_.Preload();
+    const TClock::time_point win = Play(TSound::Win);
+    Rest(500);
+    const TClock::time_point copy = Play(TSound::Copy);
+    Rest(LengthMs(TSound::Win));
+    recorder_->Stop();
+
+    EXPECT_LT(OnsetMs(win, TSound::Win), 30);
+    EXPECT_LT(OnsetMs(copy, TSound::Copy), 30);
+    const std::size_t from = recorder_->SampleAt(copy + milliseconds(long(LastLoudMs(TSound::Copy)) + 80));
+    const std::size_t until = recorder_->SampleAt(win + milliseconds(long(LastLoudMs(TSound::Win))));
+    ASSERT_LT(from, until);
+    const std::size_t loud = FirstLoud(recorder_->Samples(), from, kLoud);
+    EXPECT_TRUE(loud == std::string::npos || loud >= until)
+        << "the win sound went on " << std::lround(Ms(recorder_->TimeOf(loud) - copy)) << " ms after the next request";
+}
+
+// The recorder and the feeder run in this process; they go first.
+TEST_F(RealSound, AtRestTheProgramCostsAtMostTwoTicksInTenSeconds) {
+    StopListening();
+    player_.Play(TSound::Copy);
+    Rest(LengthMs(TSound::Copy) + 1000);
+    const long before = Ticks();
+    Rest(10000);
+    const long used = Ticks() - before;
+    std::cout << "at rest: " << used << " CPU ticks in 10 s\n";
+    EXPECT_LE(used, 2);
+}
+
+TEST_F(RealSound, TheNextSoundAfterTheServerRestartedIsHeard) {
+    player_.Preload();
+    const TClock::time_point before = Play(TSound::Start);
+    Rest(LengthMs(TSound::Start) + 500);
+    recorder_->Stop();
+    EXPECT_LT(OnsetMs(before, TSound::Start), 30);
+
+    StopListening();
+    soundServer->Restart();
+    ASSERT_TRUE(soundServer->Ready());
+    // Qt's sound backend connects again 3 s after it lost the server.
+    Rest(1000);
+    Listen();
+    const TClock::time_point after = Play(TSound::Move);
+    Rest(LengthMs(TSound::Move) + 500);
+    recorder_->Stop();
+    const double late = OnsetMs(after, TSound::Move);
+    std::cout << "after the restart: heard " << std::lround(late) << " ms after its request\n";
+    EXPECT_LT(late, 30);
+}
+
+}  // namespace
