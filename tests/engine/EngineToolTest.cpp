@@ -138,6 +138,9 @@ const TBadCase kBadCases[] = {
      "position 1, line 1: expected a line of at most 256 characters, found a longer one"},
     {"twelfth column line", kAnalyse, kWorked + "--\n" + kWorked + "\n" + kWorked, "move 2,3 2,2 value -10\n",
      "position 2, line 21: expected 7, 9 or 11 column lines, found more than 11"},
+    {"sixty-fifth line of a position", kAnalyse, std::string(58, '\n') + kWorked, "",
+     "position 1, line 65: expected at most 64 lines for a position, found more"},
+    {"directory as FILE", {"analyse", "--side", "red", "--level", "1", "/"}, "", "", "cannot read '/': Is a directory"},
     {"seed past 64 bits",
      {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "18446744073709551616"},
      "",
@@ -239,6 +242,7 @@ TEST(EngineTool, ReadsNothingPastTheFault) {
         {"a NUL", std::string("xxxx\nx\0", 7)},
         {"the 257th character of a line", "xxxx\n" + std::string(257, 'r')},
         {"the twelfth column line", "\n" + kWorked + kWorked.substr(0, 33)},
+        {"the 65th line of a position", std::string(65, '\n')},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.Read + rest);
@@ -250,12 +254,16 @@ TEST(EngineTool, ReadsNothingPastTheFault) {
     }
 }
 
-// CR LF line ends and lines of up to 256 characters are read like any other.
-TEST(EngineTool, AcceptsCrLfAndLinesOfTheLongestLength) {
+// CR LF line ends, lines of up to 256 characters and positions of up to 64
+// lines are read like any other.
+TEST(EngineTool, AcceptsCrLfAndTheLongestLinesAndPositions) {
     std::string crlf;
     for (const std::string& line : LinesOf(kWorked)) crlf += line + "\r\n";
     const std::string padded = "xxxx" + std::string(252, ' ') + kWorked.substr(4);
-    EXPECT_EQ(RunTool(kAnalyse, crlf + "--\r\n" + padded).Out, "move 2,3 2,2 value -10\nmove 2,3 2,2 value -10\n");
+    const std::string answer = "move 2,3 2,2 value -10\n";
+    EXPECT_EQ(RunTool(kAnalyse, crlf + "--\r\n" + padded).Out, answer + answer);
+    EXPECT_EQ(RunTool(kAnalyse, std::string(57, '\n') + kWorked + "--\n" + std::string(56, '\n') + kWorked + "\n").Out,
+              answer + answer);
 }
 
 // Input that arrives piece by piece, as through a pipe: before handing out

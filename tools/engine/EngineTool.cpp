@@ -55,7 +55,8 @@ Position format: one line per column of the board from left to right, each
 holding that column's cells from top to bottom:
   r red   b blue   . empty   x knocked out
 Spaces, tabs and empty lines are ignored, and a line may end in CR LF. A
-line holds at most 256 characters. 7, 9 or 11 lines give boards of 4, 5 or
+line holds at most 256 characters, a position at most 64 lines besides its
+separator, blank lines counted. 7, 9 or 11 lines give boards of 4, 5 or
 6 cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
 Several positions are separated by a line holding only --; each is answered
 as soon as its separator or the end of the input is read.
@@ -70,8 +71,9 @@ and what was expected, and exits with status 2; it is found at the first
 byte, line or column line that cannot belong to a position. Positions
 before it have been answered, nothing is printed for it.
 
-Exit status: 0 when done, 1 when the output cannot be written (one line on
-standard error says why), 2 for bad input.
+Exit status: 0 when done, 1 when the output cannot be written or its reader
+has gone (one line on standard error says why), 2 for bad input or input
+that cannot be read.
 )";
 
 struct TBadInput {
@@ -168,6 +170,8 @@ int ParseChoice(const std::string& option, const std::string& value, const std::
 // whatever the input.
 constexpr std::size_t kMaxLineLength = 256;
 constexpr std::size_t kMaxColumns = 11;
+// Blank lines count too, so that endless blank input ends at once.
+constexpr std::int64_t kMaxPositionLines = 64;
 
 struct TPositionText {
     std::vector<std::string> Columns;
@@ -188,6 +192,7 @@ public:
         std::vector<std::int64_t> lines;
         std::int64_t endLine = 0;
         std::string cells;
+        const std::int64_t firstLine = line_ + 1;
         for (;;) {
             if (!ReadLine(cells)) {
                 done_ = true;
@@ -198,6 +203,9 @@ public:
                 endLine = line_;
                 break;
             }
+            if (line_ - firstLine >= kMaxPositionLines)
+                Fail(Where(line_) + "expected at most " + std::to_string(kMaxPositionLines) +
+                     " lines for a position, found more");
             if (cells.empty()) continue;
             if (columns.size() == kMaxColumns)
                 Fail(Where(line_) + "expected 7, 9 or 11 column lines, found more than " + std::to_string(kMaxColumns));
@@ -258,8 +266,9 @@ private:
     }
 
     bool Get(char& ch) {
+        errno = 0;
         if (in_.get(ch)) return true;
-        if (in_.bad()) Fail("cannot read " + name_);
+        if (in_.bad()) Fail("cannot read " + name_ + (errno ? std::string(": ") + std::strerror(errno) : ""));
         return false;
     }
 
