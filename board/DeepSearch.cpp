@@ -181,11 +181,14 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     for (int depth = 1; depth <= deepest; ++depth) {
         const int score = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
         if (stopped_) break;
+        // The end of the game seen alike from two depths in a row is taken
+        // as settled: searching deeper would only walk the same lines.
+        const bool settled = depth > 1 && IsDecided(score) && score == choice.Score;
         choice = {true, rootBest_, score, depth, nodes_};
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
         if (report) report({depth, score, nodes_, took.count(), LineFrom(p, side, key, depth)});
         timed_ = limits.ThinkMs > 0;
-        if (timed_ && took * 2 >= budget) break;
+        if (settled || (timed_ && took * 2 >= budget)) break;
     }
     choice.Nodes = nodes_;
     return choice;

@@ -47,7 +47,8 @@ public:
 
     // The move of the last finished iteration: depth 1 always finishes,
     // a deeper one is dropped when the time runs out in it, and none is
-    // started once half the time is gone, since it would take far longer.
+    // started once half the time is gone, since it would take far longer,
+    // nor once two depths in a row have seen the same end of the game.
     TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
     // Forgets what earlier searches learnt, e.g. before another game.
     void Clear();
