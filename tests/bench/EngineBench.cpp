@@ -1,3 +1,6 @@
+#include "DeepSearch.h"
+#include "Perft.h"
+#include "PositionPlay.h"
 #include "PositionText.h"
 #include "RandomPositions.h"
 #include "Reference.h"
@@ -85,6 +88,29 @@ void WorstLevel3(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 
+// perft from the default size-6 layout: the counter is move sequences
+// counted per second, most of them at the last level without being played.
+void PerftSize6(benchmark::State& state, int depth) {
+    const TPosition start = StartingPosition(6);
+    std::uint64_t count = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(count = Perft(start, csRed, depth));
+    state.counters["nodes_per_second"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The deep player's search to a fixed depth on the crowded positions: the
+// counter is nodes searched per second.
+void DeepSearchNodes(benchmark::State& state, int depth, const TBenchPosition& p) {
+    const TPosition position = PositionOfColumns(p.Columns);
+    TDeepSearch search;
+    std::uint64_t nodes = 0;
+    for (auto _ : state) {
+        search.Clear();
+        nodes += search.Think(position, p.Side, {0, depth}).Nodes;
+    }
+    state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 double Microseconds(const benchmark::BenchmarkReporter::Run& run) {
     const double time = run.GetAdjustedRealTime();
     switch (run.time_unit) {
@@ -126,6 +152,13 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
     benchmark::RegisterBenchmark("engine/level3/worst", WorstLevel3)->Unit(benchmark::kMillisecond)->Iterations(3);
+    for (int depth : {4, 5})
+        benchmark::RegisterBenchmark(("perft/size6/depth" + std::to_string(depth)).c_str(), PerftSize6, depth)
+            ->Unit(benchmark::kMillisecond);
+    for (std::size_t k = 0; k < kPositions.size(); ++k)
+        benchmark::RegisterBenchmark(("deep/depth5/position" + std::to_string(k + 1)).c_str(), DeepSearchNodes, 5,
+                                     kPositions[k])
+            ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

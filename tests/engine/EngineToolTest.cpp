@@ -50,10 +50,18 @@ struct TBadCase {
 void PrintTo(const TBadCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBadCase kBadCases[] = {
-    {"no command", {}, "", "", "expected a command, analyse or play (see --help)"},
-    {"unknown command", {"solve"}, "", "", "unknown command 'solve', expected analyse or play (see --help)"},
+    {"no command", {}, "", "", "expected a command, analyse, play, perft or gtp (see --help)"},
+    {"unknown command",
+     {"solve"},
+     "",
+     "",
+     "unknown command 'solve', expected analyse, play, perft or gtp (see --help)"},
     {"missing side", {"analyse", "--level", "2"}, kWorked, "", "analyse: expected --side red|blue"},
-    {"missing level", {"analyse", "--side", "red"}, kWorked, "", "analyse: expected --level 1|2|3"},
+    {"missing level",
+     {"analyse", "--side", "red"},
+     kWorked,
+     "",
+     "analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player"},
     {"unknown side",
      {"analyse", "--side", "green", "--level", "2"},
      kWorked,
@@ -109,7 +117,7 @@ const TBadCase kBadCases[] = {
      "",
      "",
      "--size: expected 4, 5 or 6, found '7'"},
-    {"missing blue", {"play", "--size", "5", "--red", "1"}, "", "", "play: expected --blue 1|2|3"},
+    {"missing blue", {"play", "--size", "5", "--red", "1"}, "", "", "play: expected --blue 1|2|3|deep"},
     {"play reads no file",
      {"play", "--size", "5", "--red", "1", "--blue", "2", "game.txt"},
      "",
@@ -138,6 +146,51 @@ const TBadCase kBadCases[] = {
      "position 1, line 1: expected a line of at most 256 characters, found a longer one"},
     {"twelfth column line", kAnalyse, kWorked + "--\n" + kWorked + "\n" + kWorked, "move 2,3 2,2 value -10\n",
      "position 2, line 21: expected 7, 9 or 11 column lines, found more than 11"},
+    {"sixty-fifth line of a position", kAnalyse, std::string(58, '\n') + kWorked, "",
+     "position 1, line 65: expected at most 64 lines for a position, found more"},
+    {"directory as FILE", {"analyse", "--side", "red", "--level", "1", "/"}, "", "", "cannot read '/': Is a directory"},
+    {"level and think",
+     {"analyse", "--side", "red", "--level", "2", "--think", "100"},
+     kWorked,
+     "",
+     "analyse: --level names a level, --think and --depth the deep player: give one"},
+    {"think of zero",
+     {"analyse", "--side", "red", "--think", "0"},
+     kWorked,
+     "",
+     "--think: expected milliseconds from 1 to 3600000, found '0'"},
+    {"depth past 64",
+     {"analyse", "--side", "red", "--depth", "65"},
+     kWorked,
+     "",
+     "--depth: expected a whole number from 1 to 64, found '65'"},
+    {"deep player without a limit",
+     {"play", "--size", "4", "--red", "deep", "--blue", "3"},
+     "",
+     "",
+     "play: expected --think MS or --depth D for the deep player"},
+    {"think without a deep player",
+     {"play", "--size", "4", "--red", "1", "--blue", "3", "--think", "10"},
+     "",
+     "",
+     "play: --think and --depth are for a deep player"},
+    {"perft without depth", {"perft", "--size", "5"}, "", "", "perft: expected --depth D"},
+    {"perft of size and positions",
+     {"perft", "--size", "5", "--depth", "2", "--side", "red"},
+     "",
+     "",
+     "perft: --size is for the default layout, --side for positions read"},
+    {"perft of a file without a side",
+     {"perft", "--depth", "2", "board.txt"},
+     "",
+     "",
+     "perft: expected --side red|blue for the positions of FILE"},
+    {"perft of a bad position",
+     {"perft", "--depth", "2", "--side", "red"},
+     "xxxx\nxbqxx\n",
+     "",
+     "position 1, line 2: expected r, b, . or x, found 'q'"},
+    {"gtp with an argument", {"gtp", "--think"}, "", "", "unknown option '--think' for gtp (see --help)"},
     {"seed past 64 bits",
      {"play", "--size", "5", "--red", "1", "--blue", "2", "--seed", "18446744073709551616"},
      "",
@@ -239,6 +292,7 @@ TEST(EngineTool, ReadsNothingPastTheFault) {
         {"a NUL", std::string("xxxx\nx\0", 7)},
         {"the 257th character of a line", "xxxx\n" + std::string(257, 'r')},
         {"the twelfth column line", "\n" + kWorked + kWorked.substr(0, 33)},
+        {"the 65th line of a position", std::string(65, '\n')},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.Read + rest);
@@ -250,12 +304,16 @@ TEST(EngineTool, ReadsNothingPastTheFault) {
     }
 }
 
-// CR LF line ends and lines of up to 256 characters are read like any other.
-TEST(EngineTool, AcceptsCrLfAndLinesOfTheLongestLength) {
+// CR LF line ends, lines of up to 256 characters and positions of up to 64
+// lines are read like any other.
+TEST(EngineTool, AcceptsCrLfAndTheLongestLinesAndPositions) {
     std::string crlf;
     for (const std::string& line : LinesOf(kWorked)) crlf += line + "\r\n";
     const std::string padded = "xxxx" + std::string(252, ' ') + kWorked.substr(4);
-    EXPECT_EQ(RunTool(kAnalyse, crlf + "--\r\n" + padded).Out, "move 2,3 2,2 value -10\nmove 2,3 2,2 value -10\n");
+    const std::string answer = "move 2,3 2,2 value -10\n";
+    EXPECT_EQ(RunTool(kAnalyse, crlf + "--\r\n" + padded).Out, answer + answer);
+    EXPECT_EQ(RunTool(kAnalyse, std::string(57, '\n') + kWorked + "--\n" + std::string(56, '\n') + kWorked + "\n").Out,
+              answer + answer);
 }
 
 // Input that arrives piece by piece, as through a pipe: before handing out
@@ -398,8 +456,8 @@ const TNumberCase kNumberCases[] = {
      "--games: expected a whole number from 1 to 1000000, found '1000001'"},
     {"size three", Play("--size", "03"), {}, "--size: expected 4, 5 or 6, found '03'"},
     {"size with a plus", Play("--size", "+5"), {}, "--size: expected 4, 5 or 6, found '+5'"},
-    {"blue level zero", Play("--blue", "0"), {}, "--blue: expected 1, 2 or 3, found '0'"},
-    {"red level four", Play("--red", "004"), {}, "--red: expected 1, 2 or 3, found '004'"},
+    {"blue level zero", Play("--blue", "0"), {}, "--blue: expected 1, 2, 3 or deep, found '0'"},
+    {"red level four", Play("--red", "004"), {}, "--red: expected 1, 2, 3 or deep, found '004'"},
     {"analyse level minus three", AnalyseAt("-3"), {}, "--level: expected 1, 2 or 3, found '-3'"},
     {"analyse level with a decimal point", AnalyseAt("3.0"), {}, "--level: expected 1, 2 or 3, found '3.0'"},
 };
@@ -422,5 +480,43 @@ TEST_P(NumberOption, ReadByValue) {
 
 INSTANTIATE_TEST_SUITE_P(EngineTool, NumberOption, ::testing::ValuesIn(kNumberCases),
                          [](const auto& info) { return CaseName(info.param.Name); });
+
+// perft from the default layout and from positions read, with --divide.
+TEST(EngineTool, PerftCountsMoveSequences) {
+    EXPECT_EQ(RunTool({"perft", "--size", "5", "--depth", "4"}).Out, "count 492714\n");
+    EXPECT_EQ(RunTool({"perft", "--depth", "3", "--side", "red"}, kWorked + "--\n" + kRedBlocked).Out,
+              "count 64\ncount 0\n");
+    EXPECT_EQ(RunTool({"perft", "--depth", "1", "--side", "red", "--divide", "-"}, kWorked).Out,
+              "divide 2,3 2,2 1\ndivide 2,3 2,1 1\ndivide 2,3 4,3 1\ncount 3\n");
+}
+
+// One info line per finished depth, then the move; a depth limit stops it.
+TEST(EngineTool, AnalyseDeepPrintsEachDepth) {
+    const TRun run = RunTool({"analyse", "--side", "red", "--depth", "3"}, kWorked + "--\n" + kRedBlocked);
+    EXPECT_EQ(run.Status, 0);
+    const std::vector<std::string> lines = LinesOf(run.Out);
+    ASSERT_EQ(lines.size(), 5u) << run.Out;
+    const std::regex info(
+        "info depth ([0-9]+) score -?[0-9]+ nodes [0-9]+ nps [0-9]+ time [0-9]+ pv 2,3 2,[0-9]( .*)?");
+    for (int k = 0; k < 3; ++k) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[k], m, info)) << lines[k];
+        EXPECT_EQ(std::stoi(m[1]), k + 1);
+    }
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex("move 2,3 2,[0-9] value -?[0-9]+"))) << lines[3];
+    EXPECT_EQ(lines[4], "move none");
+}
+
+TEST(EngineTool, PlayDeepAgainstALevel) {
+    const TRun run = RunTool({"play", "--size", "4", "--red", "3", "--blue", "deep", "--depth", "2", "--seed", "1"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = LinesOf(run.Out);
+    ASSERT_EQ(lines.size(), 3u) << run.Out;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("game 1 red [0-9]+ blue [0-9]+ moves [0-9]+ winner blue")))
+        << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("deep blue moves [0-9]+ mean [0-9.]+ ms max [0-9.]+ ms")))
+        << lines[1];
+    EXPECT_EQ(lines[2], "summary red 0 blue 1 draw 0");
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The engine tool as a program on real pipes and devices: endless or huge
-# input ends at once with status 2, within a 256 MB address space; output
-# that cannot be written ends with status 1; answers to a slow stream of
+# input ends at once with status 2, within a 256 MB address space, and so
+# does input that cannot be read; output that cannot be written, or whose
+# reader has gone, ends with status 1; answers to a slow stream of
 # positions arrive one by one. Every failure leaves one line on standard
 # error.
 #   engine-tool-limits.sh ENGINE [SANITIZED]
@@ -51,6 +52,7 @@ endless "yes rrrr" "position 1, line 12: expected 7, 9 or 11 column lines, found
 endless "head -c 100M /dev/zero | tr '\\0' r" \
   "position 1, line 1: expected a line of at most 256 characters, found a longer one"
 endless "yes rrrr | head -n 10000000" "position 1, line 12: expected 7, 9 or 11 column lines, found more than 11"
+endless "yes ''" "position 1, line 65: expected at most 64 lines for a position, found more"
 
 worked=$'xxxx\nxbxxx\nb..rxx\nb.bxxx.\nxxx.xx\nxxxxb\nxxxb\n'
 answer="move 2,3 2,2 value -10"
@@ -65,6 +67,17 @@ timeout 5 "$engine" "${play[@]}" >&- 2>"$err"
 check "play with standard output closed" $? 1 "zolvex-engine: cannot write the output: Bad file descriptor"
 timeout 5 "$engine" "${analyse[@]}" <<<"$worked" >&- 2>"$err"
 check "analyse with standard output closed" $? 1 "zolvex-engine: cannot write the output: Bad file descriptor"
+
+# A read error is reported as one, not taken for the end of the input.
+timeout 5 "$engine" "${analyse[@]}" </ >/dev/null 2>"$err"
+check "analyse with a directory as standard input" $? 2 "zolvex-engine: cannot read standard input: Is a directory"
+timeout 5 "$engine" "${analyse[@]}" <&- >/dev/null 2>"$err"
+check "analyse with standard input closed" $? 2 "zolvex-engine: cannot read standard input: Bad file descriptor"
+
+# A reader that exits early: far more output than a pipe holds is written
+# after it has gone.
+timeout 5 "$engine" play --size 4 --red 1 --blue 1 --seed 1 --games 100000 2>"$err" | head -c 1 >/dev/null
+check "play | head -c 1" "${PIPESTATUS[0]}" 1 "zolvex-engine: cannot write the output: Broken pipe"
 
 # A position is sent only once the answer to the one before it is read.
 coproc ENGINE { timeout 60 "$engine" "${analyse[@]}"; }

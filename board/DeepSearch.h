@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CellState.h"
+#include "Evaluation.h"
+#include "MoveGen.h"
+#include "Position.h"
+#include "TranspositionTable.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The deep player: negamax alpha-beta with iterative deepening, a
+// transposition table, and moves ordered by the table's move, then by gain,
+// killers and history. It is offered by the engine tool only.
+
+inline constexpr int kMaxSearchDepth = 64;
+
+struct TDeepLimits {
+    int ThinkMs = 0;  // time for the move; 0 for none
+    int Depth = 0;    // the deepest iteration; 0 for kMaxSearchDepth
+};
+
+// One finished iteration.
+struct TDepthInfo {
+    int Depth = 0;
+    int Score = 0;  // see Evaluation.h
+    std::uint64_t Nodes = 0;
+    std::int64_t Microseconds = 0;
+    std::vector<TMove> Line;  // the expected moves from the root, best first
+};
+using TDepthReport = std::function<void(const TDepthInfo&)>;
+
+struct TDeepChoice {
+    bool Found = false;  // false when the side has no legal move
+    TMove Move;
+    int Score = 0;
+    int Depth = 0;
+    std::uint64_t Nodes = 0;
+};
+
+class TDeepSearch {
+public:
+    explicit TDeepSearch(TEvaluation evaluation = TEvaluation::Weighted, int tableBits = 20);
+
+    // The move of the last finished iteration: depth 1 always finishes,
+    // a deeper one is dropped when the time runs out in it, and none is
+    // started once half the time is gone, since it would take far longer,
+    // nor once two depths in a row have seen the same end of the game.
+    TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
+    // Forgets what earlier searches learnt, e.g. before another game.
+    void Clear();
+
+private:
+    using TClock = std::chrono::steady_clock;
+
+    int Node(const TPosition& p, TCellState side, std::uint64_t key, int depth, int ply, int alpha, int beta);
+    void OrderMoves(const TPosition& p, TCellState side, int ply, TMove first);
+    TMove NextMove(int ply, int k);
+    void Reward(TCellState side, int ply, TMove move, int depth);
+    std::vector<TMove> LineFrom(TPosition p, TCellState side, std::uint64_t key, int depth) const;
+    bool OutOfTime();
+
+    TEvaluation evaluation_;
+    TTranspositionTable table_;
+    // One list per ply, allocated once: the search allocates nothing per node.
+    std::vector<TMoveList> lists_;
+    std::vector<std::array<int, kMaxMoves>> order_;
+    std::vector<std::array<TMove, 2>> killers_;
+    std::vector<std::array<int, 128 * 128>> history_;  // by side, then from * 128 + to
+    std::uint64_t nodes_ = 0;
+    bool timed_ = false;
+    bool stopped_ = false;
+    TClock::time_point deadline_;
+    TMove rootBest_;
+};

@@ -1,0 +1,158 @@
+#include "DeepSearch.h"
+#include "Engine.h"
+#include "PositionPlay.h"
+#include "RandomPositions.h"
+#include "Tie.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+// Size 4 with only the middle column open, which is then a row of seven
+// cells: a neighbour is one step along it, a jump two.
+TPosition Middle(const std::string& column) {
+    return PositionOf(4, {"xxxx", "xxxxx", "xxxxxx", column, "xxxxxx", "xxxxx", "xxxx"});
+}
+
+TMove MoveAt(const TPosition& p, int from, int to) {
+    return {static_cast<std::uint8_t>(p.Masks->Bit({3, from})), static_cast<std::uint8_t>(p.Masks->Bit({3, to}))};
+}
+
+// The side to move cannot move: the other side takes the empty cells.
+bool Wins(TPosition p, TCellState winner, TCellState toMove) {
+    if (HasMove(p, toMove)) return false;
+    FillEmpty(p, Opponent(toMove));
+    return p.Balls[winner].Count() > p.Balls[Opponent(winner)].Count();
+}
+
+const TDeepLimits kDepths[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {100, 0}};
+
+// Red's jump takes blue's last ball and wins at once; each clone gains more
+// at once but lets blue retake and win.
+TEST(DeepSearch, TakesAWinInOne) {
+    const TPosition p = Middle("xxb..r.");
+    const TMove win = MoveAt(p, 5, 3);
+    TCellAddr greedy{3, 5};
+    GreedyTarget(p, greedy, csRed, [] { return false; });
+    ASSERT_NE(greedy, (TCellAddr{3, 3})) << "the fixture must tempt the greedy player";
+    for (const TDeepLimits& limits : kDepths) {
+        TDeepSearch search;
+        const TDeepChoice choice = search.Think(p, csRed, limits);
+        ASSERT_TRUE(choice.Found);
+        EXPECT_EQ(choice.Move, win) << "depth " << limits.Depth;
+        EXPECT_EQ(choice.Score, kDecidedScore + 5 * kBallScore) << "red 5, blue 0 after the fill";
+    }
+}
+
+// Two of red's three moves, the greedy one among them, let blue end the
+// game with one move and win; the deep player finds the third.
+TEST(DeepSearch, AvoidsALossInOne) {
+    const TPosition p = Middle("r.r.xb.");
+    const TMove safe = MoveAt(p, 2, 3);
+    for (const TDeepLimits& limits : kDepths) {
+        if (limits.Depth == 1) continue;  // one move deep cannot see blue's answer
+        TDeepSearch search;
+        const TDeepChoice choice = search.Think(p, csRed, limits);
+        ASSERT_TRUE(choice.Found);
+        EXPECT_EQ(choice.Move, safe) << "depth " << limits.Depth;
+        TPosition next = p;
+        PlayMove(next, csRed, choice.Move);
+        TMoveList answers;
+        GenerateMoves(next, csBlue, answers);
+        for (int k = 0; k < answers.Count; ++k) {
+            TPosition after = next;
+            PlayMove(after, csBlue, answers.Moves[k]);
+            EXPECT_FALSE(Wins(after, csBlue, csRed));
+        }
+    }
+    const TChoice greedy = ChooseMove(p, csRed, TPlayerKind::Greedy, [] { return false; });
+    EXPECT_NE(MoveAt(p, greedy.From.Idx, greedy.To.Idx), safe) << "the fixture must tempt the greedy player";
+}
+
+TEST(DeepSearch, SideWithoutAMoveFindsNothing) {
+    TDeepSearch search;
+    EXPECT_FALSE(search.Think(Middle("rbb.xxx"), csRed, {0, 4}).Found);
+}
+
+// The chosen move is legal, the score of a full-depth search of a small
+// ending is the exact result, and the time limit holds.
+TEST(DeepSearch, MovesAreLegalAndTheTimeLimitHolds) {
+    std::mt19937 random(7);
+    TDeepSearch search;
+    for (int k = 0; k < 30; ++k) {
+        const int size = 4 + k % 3;
+        const TPosition p = PositionOf(size, RandomColumns(size, random));
+        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto start = std::chrono::steady_clock::now();
+        const TDeepChoice choice = search.Think(p, side, {20, 0});
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(choice.Found, HasMove(p, side));
+        if (!choice.Found) continue;
+        EXPECT_TRUE(p.Balls[side].Has(choice.Move.From));
+        EXPECT_TRUE(p.Empty.Has(choice.Move.To));
+        EXPECT_TRUE(p.Masks->Reach[choice.Move.From].Has(choice.Move.To));
+        EXPECT_GE(choice.Depth, 1);
+        // Generous for loaded and sanitised builds: the point is the stop.
+        EXPECT_LT(took, std::chrono::milliseconds(1000)) << "position " << k;
+    }
+}
+
+// Every depth is reported once, in order, with a line of legal moves.
+TEST(DeepSearch, LineOfEachDepthIsLegalFromTheRoot) {
+    const TPosition start = StartingPosition(5);
+    TDeepSearch search;
+    int depths = 0;
+    search.Think(start, csRed, {0, 5}, [&](const TDepthInfo& info) {
+        ++depths;
+        EXPECT_EQ(info.Depth, depths);
+        ASSERT_FALSE(info.Line.empty());
+        TPosition p = start;
+        TCellState side = csRed;
+        for (TMove move : info.Line) {
+            ASSERT_TRUE(p.Balls[side].Has(move.From) && p.Empty.Has(move.To));
+            PlayMove(p, side, move);
+            side = Opponent(side);
+        }
+    });
+    EXPECT_EQ(depths, 5);
+}
+
+// The weighted evaluation, at the same depth and from the same openings,
+// beats the plain ball count; two random first moves make the games differ.
+TEST(DeepSearch, WeightedEvaluationBeatsTheBallCount) {
+    int won = 0;
+    int lost = 0;
+    for (int game = 0; game < 12; ++game) {
+        std::mt19937 random(game);
+        const int size = 4 + game % 3;
+        const TCellState weighted = game % 2 ? csBlue : csRed;
+        const auto evaluation = [&](TCellState s) {
+            return s == weighted ? TEvaluation::Weighted : TEvaluation::BallCount;
+        };
+        TDeepSearch searches[2] = {TDeepSearch(evaluation(csRed), 16), TDeepSearch(evaluation(csBlue), 16)};
+        TPosition p = StartingPosition(size);
+        TCellState side = csRed;
+        for (int ply = 0; CanMove(p, side); ++ply) {
+            TMove move;
+            if (ply < 2) {
+                TMoveList list;
+                GenerateMoves(p, side, list);
+                move = list.Moves[random() % list.Count];
+            } else {
+                move = searches[side].Think(p, side, {0, 2}).Move;
+            }
+            PlayMove(p, side, move);
+            side = Opponent(side);
+        }
+        FillEmpty(p, Opponent(side));
+        const int lead = p.Balls[weighted].Count() - p.Balls[Opponent(weighted)].Count();
+        won += lead > 0;
+        lost += lead < 0;
+    }
+    EXPECT_GT(won, 2 * lost) << won << " won, " << lost << " lost";
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "EngineTool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct TSession {
+    int Status = 0;
+    std::string Out;
+    std::string Err;
+};
+
+TSession Gtp(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunEngineTool({"gtp"}, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// One command per row and its whole answer; each row runs after the rows
+// before it in one session.
+struct TExchange {
+    std::string Command;
+    std::string Answer;
+};
+
+const TExchange kSession[] = {
+    {"protocol_version", "= 2\n\n"},
+    {"12 name", "=12 zolvex-engine\n\n"},
+    {"known_command setup", "= true\n\n"},
+    {"known_command solve", "= false\n\n"},
+    {"boardsize 7", "? unacceptable size\n\n"},
+    {"boardsize 4", "=\n\n"},
+    {"perft 2", "= 516\n\n"},
+    {"play red 0,0 0,1", "=\n\n"},
+    {"play red 3,0 3,1", "? illegal move: no red ball at 3,0\n\n"},
+    {"play blue 0,3 0,1", "? illegal move: 0,1 is not empty\n\n"},
+    {"play blue 0,3 4,2", "? illegal move: 4,2 is more than two steps from 0,3\n\n"},
+    {"play blue 0,3 9,0", "? illegal move: no cell 9,0 on this board\n\n"},
+    {"play green 0,3 0,2", "? expected red or blue, found 'green'\n\n"},
+    {"play blue 0,3", "? expected play red|blue C,I C,I\n\n"},
+    {"3 play blue 0,3 0,2", "=3\n\n"},  // takes red's clone back
+    {"showboard", "= red to move\nrbbb\n.....\n......\nb.....r\n......\n.....\nr..b\n\n"},
+    {"undo", "=\n\n"},
+    {"undo", "=\n\n"},
+    {"undo", "? cannot undo\n\n"},
+    {"final_score", "= 0\n\n"},
+    {"setup rbbb/bbxxx/xxxxxx/xxxx..x/xxxxxx/xxxxx/xxxb", "=\n\n"},
+    {"genmove red", "= none\n\n"},
+    {"final_score", "= B+7\n\n"},
+    {"setup rbbb/bbxxx", "? expected 7, 9 or 11 columns, found 2\n\n"},
+    {"showboard", "= red to move\nrbbb\nbbxxx\nxxxxxx\nxxxx..x\nxxxxxx\nxxxxx\nxxxb\n\n"},
+    {"setup xxxx/xxxxx/xxxxxx/xxb..r./xxxxxx/xxxxx/xxxx", "=\n\n"},
+    {"zolvex-think 0", "? expected milliseconds from 1 to 3600000\n\n"},
+    {"zolvex-think 50", "=\n\n"},
+    {"genmove red", "= 3,5 3,3\n\n"},
+    {"final_score", "= R+5\n\n"},
+    {"clear_board", "=\n\n"},
+    {"perft 1", "= 24\n\n"},
+    {"7 solve", "?7 unknown command\n\n"},
+    {"  # a comment line, then a blank one", ""},
+    {"", ""},
+    {"name # a trailing comment", "= zolvex-engine\n\n"},
+    {"quit", "=\n\n"},
+    {"name", ""},  // nothing after quit
+};
+
+TEST(Gtp, AnswersEveryCommand) {
+    std::string input;
+    std::string expected;
+    for (const TExchange& e : kSession) {
+        input += e.Command + "\n";
+        expected += e.Answer;
+    }
+    const TSession session = Gtp(input);
+    EXPECT_EQ(session.Status, 0);
+    EXPECT_EQ(session.Err, "");
+    EXPECT_EQ(session.Out, expected);
+}
+
+TEST(Gtp, ListsItsCommands) {
+    EXPECT_EQ(Gtp("list_commands\n").Out,
+              "= protocol_version\nname\nversion\nknown_command\nlist_commands\nquit\nboardsize\nclear_board\nsetup\n"
+              "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\n\n");
+}
+
+// The tool's input limits hold for a session: the answers before the fault
+// stand, then one line on standard error and status 2.
+TEST(Gtp, BadInputEndsTheSession) {
+    const struct {
+        const char* Name;
+        std::string Input;
+        std::string Err;
+    } cases[] = {
+        {"endless blank lines", "name\n" + std::string(100, '\n'),
+         "line 65: expected a command within 64 lines, found none"},
+        {"long line", "name\n" + std::string(300, 'a') + "\n",
+         "line 2: expected a line of at most 256 characters, found a longer one"},
+        {"NUL byte", std::string("name\nna\0me\n", 11), "line 2: expected a command, found byte 0x0"},
+    };
+    for (const auto& c : cases) {
+        const TSession session = Gtp(c.Input);
+        EXPECT_EQ(session.Status, 2) << c.Name;
+        EXPECT_EQ(session.Out, "= zolvex-engine\n\n") << c.Name;
+        EXPECT_EQ(session.Err, "zolvex-engine: " + c.Err + "\n") << c.Name;
+    }
+}
+
+}  // namespace

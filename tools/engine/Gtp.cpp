@@ -1,0 +1,212 @@
+#include "Arguments.h"
+#include "Commands.h"
+#include "DeepSearch.h"
+#include "GtpReader.h"
+#include "MoveText.h"
+#include "Perft.h"
+#include "PositionPlay.h"
+#include "PositionText.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kCommands = {
+    "protocol_version", "name",        "version", "known_command", "list_commands", "quit",
+    "boardsize",        "clear_board", "setup",   "play",          "genmove",       "undo",
+    "showboard",        "final_score", "perft",   "zolvex-think",
+};
+
+constexpr int kDefaultThinkMs = 1000;
+
+// A command refused: answered with '?' and the message; nothing changes.
+struct TRefused {
+    std::string Message;
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw TRefused{message}; }
+
+struct TBoard {
+    TPosition Position;
+    TCellState ToMove;
+};
+
+class TGtpSession {
+public:
+    // The answer's text; sets Done on quit.
+    std::string Answer(const std::string& name, const std::vector<std::string>& args);
+    bool Done = false;
+
+private:
+    void Expect(const std::vector<std::string>& args, std::size_t count, const std::string& usage) const {
+        if (args.size() != count) Refuse("expected " + usage);
+    }
+    TCellState Colour(const std::string& word) const {
+        if (word == "red") return csRed;
+        if (word == "blue") return csBlue;
+        Refuse("expected red or blue, found " + Quoted(word));
+    }
+    void Restart(const TBoard& board) {
+        board_ = board;
+        earlier_.clear();
+        search_.Clear();
+    }
+    void Move(TCellState side, TMove move) {
+        earlier_.push_back(board_);
+        PlayMove(board_.Position, side, move);
+        board_.ToMove = Opponent(side);
+    }
+    std::string Setup(const std::vector<std::string>& args);
+    std::string FinalScore() const;
+
+    TBoard board_{StartingPosition(5), csRed};
+    std::vector<TBoard> earlier_;  // for undo
+    TDeepSearch search_;
+    int thinkMs_ = kDefaultThinkMs;
+};
+
+std::string TGtpSession::Setup(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) Refuse("expected setup COLUMNS [red|blue]");
+    std::vector<std::string> columns;
+    std::istringstream split(args[0]);
+    for (std::string column; std::getline(split, column, '/');) columns.push_back(column);
+    const TCellState toMove = args.size() == 2 ? Colour(args[1]) : csRed;
+    try {
+        Restart({PositionOfColumns(columns), toMove});
+    } catch (const std::invalid_argument& bad) {
+        Refuse(bad.what());
+    }
+    return "";
+}
+
+// R+D or B+D, red's or blue's lead in balls, or 0: counted as the game
+// stands, after the fill when the side to move cannot move.
+std::string TGtpSession::FinalScore() const {
+    TPosition p = board_.Position;
+    if (!CanMove(p, board_.ToMove)) FillEmpty(p, Opponent(board_.ToMove));
+    const int lead = p.Balls[csRed].Count() - p.Balls[csBlue].Count();
+    return lead > 0 ? "R+" + std::to_string(lead) : lead < 0 ? "B+" + std::to_string(-lead) : "0";
+}
+
+std::string TGtpSession::Answer(const std::string& name, const std::vector<std::string>& args) {
+    if (name == "protocol_version") return "2";
+    if (name == "name") return "zolvex-engine";
+    if (name == "version") return ZOLVEX_VERSION;
+    if (name == "known_command") {
+        Expect(args, 1, "known_command COMMAND");
+        return std::find(kCommands.begin(), kCommands.end(), args[0]) != kCommands.end() ? "true" : "false";
+    }
+    if (name == "list_commands") {
+        std::string list;
+        for (const std::string& command : kCommands) list += (list.empty() ? "" : "\n") + command;
+        return list;
+    }
+    if (name == "quit") {
+        Done = true;
+        return "";
+    }
+    if (name == "boardsize") {
+        Expect(args, 1, "boardsize 4|5|6");
+        const std::optional<std::uint64_t> size = DecimalValue(args[0]);
+        if (!size || *size < 4 || *size > 6) Refuse("unacceptable size");
+        Restart({StartingPosition(static_cast<int>(*size)), csRed});
+        return "";
+    }
+    if (name == "clear_board") {
+        Expect(args, 0, "clear_board");
+        Restart({StartingPosition(board_.Position.Masks->Size()), csRed});
+        return "";
+    }
+    if (name == "setup") return Setup(args);
+    if (name == "play") {
+        Expect(args, 3, "play red|blue C,I C,I");
+        const TCellState side = Colour(args[0]);
+        try {
+            Move(side, MoveOfText(board_.Position, side, args[1], args[2]));
+        } catch (const std::invalid_argument& bad) {
+            Refuse(std::string("illegal move: ") + bad.what());
+        }
+        return "";
+    }
+    if (name == "genmove") {
+        Expect(args, 1, "genmove red|blue");
+        const TCellState side = Colour(args[0]);
+        const TDeepChoice choice = search_.Think(board_.Position, side, {thinkMs_, 0});
+        if (!choice.Found) return "none";
+        const std::string move = MoveText(*board_.Position.Masks, choice.Move);
+        Move(side, choice.Move);
+        return move;
+    }
+    if (name == "undo") {
+        Expect(args, 0, "undo");
+        if (earlier_.empty()) Refuse("cannot undo");
+        board_ = earlier_.back();
+        earlier_.pop_back();
+        return "";
+    }
+    if (name == "showboard") {
+        Expect(args, 0, "showboard");
+        std::string board = std::string(board_.ToMove == csRed ? "red" : "blue") + " to move";
+        for (const std::string& column : ColumnsOfPosition(board_.Position)) board += "\n" + column;
+        return board;
+    }
+    if (name == "final_score") {
+        Expect(args, 0, "final_score");
+        return FinalScore();
+    }
+    if (name == "perft") {
+        Expect(args, 1, "perft DEPTH");
+        const std::optional<std::uint64_t> depth = DecimalValue(args[0]);
+        if (!depth || *depth > kPerftDepthRange.High)
+            Refuse("expected a depth from 0 to " + std::to_string(kPerftDepthRange.High));
+        return std::to_string(Perft(board_.Position, board_.ToMove, static_cast<int>(*depth)));
+    }
+    if (name == "zolvex-think") {
+        Expect(args, 1, "zolvex-think MS");
+        const std::optional<std::uint64_t> ms = DecimalValue(args[0]);
+        if (!ms || *ms < kThinkRange.Low || *ms > kThinkRange.High) Refuse("expected " + kThinkRange.Expected);
+        thinkMs_ = static_cast<int>(*ms);
+        return "";
+    }
+    Refuse("unknown command");
+}
+
+}  // namespace
+
+int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    TArguments words(args, "gtp");
+    if (!words.Done()) {
+        const std::string word = words.Take();
+        if (word.starts_with("-")) words.Unknown(word);
+        Fail("unexpected argument " + Quoted(word) + ": gtp reads standard input");
+    }
+    TGtpReader reader(in);
+    TGtpSession session;
+    std::string line;
+    while (!session.Done && reader.Next(line)) {
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) words.push_back(word);
+        std::string id;
+        if (DecimalValue(words[0])) {
+            id = words[0];
+            words.erase(words.begin());
+        }
+        if (words.empty()) {
+            Send(out, "?" + id + " expected a command after the id\n\n");
+            continue;
+        }
+        const std::vector<std::string> commandArgs(words.begin() + 1, words.end());
+        try {
+            const std::string text = session.Answer(words[0], commandArgs);
+            Send(out, "=" + id + (text.empty() ? "" : " " + text) + "\n\n");
+        } catch (const TRefused& refused) {
+            Send(out, "?" + id + " " + refused.Message + "\n\n");
+        }
+    }
+    return 0;
+}

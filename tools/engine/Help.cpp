@@ -1,0 +1,88 @@
+#include "Commands.h"
+
+const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on the command line.
+
+  zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
+  zolvex-engine analyse --side red|blue (--think MS | --depth D) [FILE]
+  zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
+                     [--seed S] [--games G]         P is 1, 2, 3 or deep
+  zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
+  zolvex-engine gtp
+  zolvex-engine --help
+
+analyse reads positions from FILE, or from standard input without it or
+when FILE is -, and prints for each, in order, the move that the level
+would make for the side:
+  move C,I C,I value V   source column,index then target column,index;
+                         level 1 chooses the ball with the best gain, then
+                         its target again, and V is the gain; levels 2 and 3
+                         search one or two answers deep, and V is the value
+                         (the gain less the value of the best answer)
+  move none              the side has no legal move
+With --entries, levels 2 and 3 first print every candidate move in table
+order (balls column by column from the left, top to bottom, each with its
+empty cells within reach in the same order):
+  entry C,I C,I gain G answer A
+
+With --think MS (time for the move, 1 to 3600000 ms) or --depth D (1 to
+64), the deep player searches instead: an alpha-beta search deepened one
+move at a time, which prints each finished depth, then its move:
+  info depth D score S nodes N nps X time T pv MOVES
+  move C,I C,I value S
+S is from the side's view in hundredths of a ball; a game seen to its end
+scores 100000 plus 100 times the ball difference after the fill (minus
+100000 for a loss, 0 for a draw). T is in milliseconds, MOVES the expected
+line. Each position is searched afresh.
+
+play plays whole games from the default layout, red first, each side at its
+level, until the side to move has no legal move; the other side then takes
+the empty cells. It prints one line per game, then the totals:
+  game K red R blue B moves M winner red|blue|draw
+  summary red W blue W draw D
+--games G plays G games (default 1). A deep player (deep) needs --think or
+--depth; for each one a line before the summary gives its time per move:
+  deep red|blue moves M mean T ms max T ms
+
+perft prints the number of move sequences of length D, from the default
+layout of --size with red to move, or for the side from each position read:
+  count N
+A clone counts once per target, a jump once per source and target, and
+nothing is counted below a side that cannot move. --divide first prints
+the count under each first move:
+  divide C,I C,I N
+
+gtp speaks version 2 of the Go Text Protocol on standard input and output,
+for the deep player on the board of its own: boardsize, clear_board, setup
+COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
+genmove red|blue, undo, showboard, final_score, perft D, zolvex-think MS
+(1000 by default), and protocol_version, name, version, known_command,
+list_commands and quit. The end of the input ends the session.
+
+Ties between equal moves are drawn with the C runtime's rand(). --seed S
+seeds it once before the first position; game K of play is seeded with
+S+K-1. Without --seed the current time is the seed.
+
+Position format: one line per column of the board from left to right, each
+holding that column's cells from top to bottom:
+  r red   b blue   . empty   x knocked out
+Spaces, tabs and empty lines are ignored, and a line may end in CR LF. A
+line holds at most 256 characters, a position at most 64 lines besides its
+separator, blank lines counted. 7, 9 or 11 lines give boards of 4, 5 or
+6 cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
+Several positions are separated by a line holding only --; each is answered
+as soon as its separator or the end of the input is read.
+
+Numbers are read by their value, so 003 is 3; they are written in decimal
+digits alone, with no sign or spaces.
+
+Bad input (an unknown option or value, a missing file, a wrong number of
+lines, a column of the wrong length, an unknown character, a line that is
+too long) prints one line on standard error naming the position and line
+and what was expected, and exits with status 2; it is found at the first
+byte, line or column line that cannot belong to a position. Positions
+before it have been answered, nothing is printed for it.
+
+Exit status: 0 when done, 1 when the output cannot be written or its reader
+has gone (one line on standard error says why), 2 for bad input or input
+that cannot be read.
+)";

@@ -1,0 +1,72 @@
+#include "Arguments.h"
+#include "Commands.h"
+#include "MoveText.h"
+#include "Perft.h"
+#include "PositionPlay.h"
+#include "PositionReader.h"
+#include "PositionText.h"
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+std::string PerftLines(const TPosition& position, TCellState side, int depth, bool divide) {
+    if (!divide) return "count " + std::to_string(Perft(position, side, depth)) + "\n";
+    std::string lines;
+    std::uint64_t total = 0;
+    for (const TPerftShare& share : PerftDivide(position, side, depth)) {
+        lines += "divide " + MoveText(*position.Masks, share.Move) + " " + std::to_string(share.Count) + "\n";
+        total += share.Count;
+    }
+    // Depth 0 has no first move but still counts the one empty sequence.
+    return lines + "count " + std::to_string(depth == 0 ? 1 : total) + "\n";
+}
+
+}  // namespace
+
+int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    TArguments words(args, "perft");
+    std::optional<int> size;
+    std::optional<int> depth;
+    std::optional<TCellState> side;
+    bool divide = false;
+    std::optional<std::string> file;
+    while (!words.Done()) {
+        const std::string word = words.Take();
+        if (word == "--size") {
+            words.Set(word, size, kSizeRange);
+        } else if (word == "--depth") {
+            words.Set(word, depth, kPerftDepthRange);
+        } else if (word == "--side") {
+            words.Once(word, side.has_value());
+            side = ParseSide(word, words.ValueOf(word, "red or blue"));
+        } else if (word == "--divide") {
+            words.Once(word, divide);
+            divide = true;
+        } else if (word.starts_with("-") && word != "-") {
+            words.Unknown(word);
+        } else {
+            if (file) Fail("unexpected argument " + Quoted(word) + ": perft reads one FILE");
+            file = word;
+        }
+    }
+    if (!depth) Fail("perft: expected --depth D");
+    if (size && (side || file)) Fail("perft: --size is for the default layout, --side for positions read");
+    if (file && !side) Fail("perft: expected --side red|blue for the positions of FILE");
+    if (!size && !side) Fail("perft: expected --size 4|5|6, or --side red|blue and positions to read");
+
+    if (size) {
+        Send(out, PerftLines(StartingPosition(*size), csRed, *depth, divide));
+        return 0;
+    }
+    std::ifstream stream;
+    if (file && *file != "-") {
+        stream.open(*file);
+        if (!stream) Fail("cannot open " + Quoted(*file));
+    }
+    TPositionReader reader(stream.is_open() ? stream : in, stream.is_open() ? Quoted(*file) : "standard input");
+    TPositionText text;
+    while (reader.Next(text)) Send(out, PerftLines(PositionOfColumns(text.Columns), *side, *depth, divide));
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "Arguments.h"
+#include "Commands.h"
+#include "DeepSearch.h"
+#include "Engine.h"
+#include "PositionPlay.h"
+#include "Tie.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A side's player: a level, or the deep player with its own search.
+struct TPlayer {
+    int Level = 0;  // 0 for the deep player
+    std::unique_ptr<TDeepSearch> Deep;
+    std::int64_t Moves = 0;
+    double TotalMs = 0;
+    double MostMs = 0;
+};
+
+std::optional<int> ParsePlayer(TArguments& words, const std::string& option, bool seen) {
+    words.Once(option, seen);
+    const std::string expected = "1, 2, 3 or deep";
+    const std::string value = words.ValueOf(option, expected);
+    if (value == "deep") return 0;
+    const std::optional<std::uint64_t> n = DecimalValue(value);
+    if (!n || *n < kLevelRange.Low || *n > kLevelRange.High)
+        Fail(option + ": expected " + expected + ", found " + Quoted(value));
+    return static_cast<int>(*n);
+}
+
+TMove LevelMove(const TPosition& position, TCellState side, int level) {
+    const TChoice choice = ChooseMove(position, side, PlayerKindOf(level), LaterTieWins);
+    const TBoardMasks& m = *position.Masks;
+    return {static_cast<std::uint8_t>(m.Bit(choice.From)), static_cast<std::uint8_t>(m.Bit(choice.To))};
+}
+
+TMove DeepMove(TPlayer& player, const TPosition& position, TCellState side, const TDeepLimits& limits) {
+    const auto start = std::chrono::steady_clock::now();
+    const TMove move = player.Deep->Think(position, side, limits).Move;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    ++player.Moves;
+    player.TotalMs += took.count();
+    player.MostMs = std::max(player.MostMs, took.count());
+    return move;
+}
+
+struct TGameScore {
+    int Red = 0;
+    int Blue = 0;
+    int Moves = 0;
+};
+
+// The side to move that cannot move ends the game; the other side takes
+// the empty cells, as the game flow does.
+TGameScore PlayGame(int size, TPlayer players[2], const TDeepLimits& limits) {
+    for (int k = 0; k < 2; ++k)
+        if (players[k].Deep) players[k].Deep->Clear();
+    TPosition position = StartingPosition(size);
+    TGameScore result;
+    TCellState side = csRed;
+    while (CanMove(position, side)) {
+        TPlayer& player = players[side];
+        PlayMove(position, side,
+                 player.Deep ? DeepMove(player, position, side, limits) : LevelMove(position, side, player.Level));
+        ++result.Moves;
+        side = Opponent(side);
+    }
+    FillEmpty(position, Opponent(side));
+    result.Red = position.Balls[csRed].Count();
+    result.Blue = position.Balls[csBlue].Count();
+    return result;
+}
+
+std::string TimeLine(const char* name, const TPlayer& player) {
+    char text[160];
+    std::snprintf(text, sizeof text, "deep %s moves %lld mean %.1f ms max %.1f ms\n", name,
+                  static_cast<long long>(player.Moves), player.Moves ? player.TotalMs / player.Moves : 0.0,
+                  player.MostMs);
+    return text;
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
+    TArguments words(args, "play");
+    std::optional<int> size;
+    std::optional<int> red;
+    std::optional<int> blue;
+    std::optional<int> think;
+    std::optional<int> depth;
+    std::optional<unsigned> seed;
+    std::optional<int> games;
+    while (!words.Done()) {
+        const std::string word = words.Take();
+        if (word == "--size") {
+            words.Set(word, size, kSizeRange);
+        } else if (word == "--red") {
+            red = ParsePlayer(words, word, red.has_value());
+        } else if (word == "--blue") {
+            blue = ParsePlayer(words, word, blue.has_value());
+        } else if (word == "--think") {
+            words.Set(word, think, kThinkRange);
+        } else if (word == "--depth") {
+            words.Set(word, depth, kSearchDepthRange);
+        } else if (word == "--seed") {
+            words.Set(word, seed, kSeedRange);
+        } else if (word == "--games") {
+            words.Set(word, games, kGamesRange);
+        } else if (word.starts_with("-")) {
+            words.Unknown(word);
+        } else {
+            Fail("unexpected argument " + Quoted(word) + ": play reads no file");
+        }
+    }
+    if (!size) Fail("play: expected --size 4|5|6");
+    if (!red) Fail("play: expected --red 1|2|3|deep");
+    if (!blue) Fail("play: expected --blue 1|2|3|deep");
+    const bool deep = *red == 0 || *blue == 0;
+    if ((think || depth) && !deep) Fail("play: --think and --depth are for a deep player");
+    if (deep && !think && !depth) Fail("play: expected --think MS or --depth D for the deep player");
+
+    TPlayer players[2];
+    players[csRed].Level = *red;
+    players[csBlue].Level = *blue;
+    for (TPlayer& player : players)
+        if (player.Level == 0) player.Deep = std::make_unique<TDeepSearch>();
+    const TDeepLimits limits{think.value_or(0), depth.value_or(0)};
+    const unsigned first = seed ? *seed : static_cast<unsigned>(std::time(nullptr));
+    int wins[3] = {0, 0, 0};  // red, blue, draw
+    for (int k = 1; k <= games.value_or(1); ++k) {
+        std::srand(first + static_cast<unsigned>(k - 1));
+        const TGameScore game = PlayGame(*size, players, limits);
+        const int winner = game.Red > game.Blue ? 0 : game.Blue > game.Red ? 1 : 2;
+        ++wins[winner];
+        static const char* const names[] = {"red", "blue", "draw"};
+        Send(out, "game " + std::to_string(k) + " red " + std::to_string(game.Red) + " blue " +
+                      std::to_string(game.Blue) + " moves " + std::to_string(game.Moves) + " winner " + names[winner] +
+                      "\n");
+    }
+    if (players[csRed].Deep) Send(out, TimeLine("red", players[csRed]));
+    if (players[csBlue].Deep) Send(out, TimeLine("blue", players[csBlue]));
+    Send(out, "summary red " + std::to_string(wins[0]) + " blue " + std::to_string(wins[1]) + " draw " +
+                  std::to_string(wins[2]) + "\n");
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// The longest line read, not counting its line end: the 11 cells of the
+// longest column with ample room for spaces between them.
+inline constexpr std::size_t kMaxLineLength = 256;
+
+struct TPositionText {
+    std::vector<std::string> Columns;
+};
+
+// Reads positions one at a time, so each is answered before the next is
+// read, and a byte at a time, so bad input is refused at the first byte,
+// line or column line that cannot belong to a position.
+class TPositionReader {
+public:
+    TPositionReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+    // False once the input is used up.
+    bool Next(TPositionText& position);
+
+private:
+    bool ReadLine(std::string& cells);
+    void CheckCells(const std::string& cells, bool lineEnded) const;
+    bool Get(char& ch);
+    std::string Where(std::int64_t line) const;
+
+    std::istream& in_;
+    std::string name_;
+    std::int64_t line_ = 0;
+    std::int64_t number_ = 0;
+    bool done_ = false;
+};
