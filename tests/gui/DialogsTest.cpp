@@ -290,11 +290,16 @@ TEST_P(DialogTest, EscCloses) {
     EXPECT_EQ(finished[0][0].toInt(), QDialog::Rejected);
 }
 
-// Centred by the frame, title bar included, on the screen's free area.
+// Centred by the frame, title bar included, on the screen's free area;
+// one larger than the area keeps its frame's corner inside.
 TEST_P(DialogTest, OpensCentredByItsFrameOnTheScreen) {
     Open();
     const QRect area = dialog->screen()->availableGeometry();
     const QRect frame = dialog->frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        EXPECT_TRUE(area.contains(frame.topLeft()));
+        return;
+    }
     EXPECT_LE((frame.center() - area.center()).manhattanLength(), 1)
         << "frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
