@@ -41,6 +41,9 @@ QString Help() {
     help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
     for (const QString& place : TDataFiles().SearchPath())
         help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
+    help += QStringLiteral(
+        "\nExit status: 0 when done, 1 when this help or the version cannot be\n"
+        "written (one line on standard error says why), 2 for a bad argument.\n");
     return help;
 }
 

@@ -179,6 +179,13 @@ void TMainWindow::ShowSoundProblem(const QString& message) {
     Tell(this, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
 }
 
+// Without a window manager nothing holds the window to its fixed size: an
+// outside resize is undone.
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (size() != minimumSize()) QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+}
+
 void TMainWindow::StartGame() {
     if (game_.InSetup() && !flow_.Start())
         Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
