@@ -47,7 +47,8 @@ TWave TSoundPlayer::Wave(TSound sound) {
 // The size is checked before reading, so a huge file is never read whole.
 TDecodedWave TSoundPlayer::Load(const QString& path) const {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {nullptr, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
     if (file.size() > kMaxWaveFileBytes)
         return {nullptr, QStringLiteral("файл больше %1 МБ").arg(kMaxWaveFileBytes / (1024 * 1024))};
     return DecodeWave(file.readAll());

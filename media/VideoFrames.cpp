@@ -81,10 +81,12 @@ QImage Yuv(const QVideoFrame& frame, const TYuvLayout& layout) {
     for (int y = 0; y < frame.height(); ++y) {
         const int chromaRow = y / layout.ChromaRows;
         const uchar* luma = frame.bits(layout.LumaPlane) + y * frame.bytesPerLine(layout.LumaPlane) + layout.LumaOffset;
-        const uchar* u = frame.bits(layout.UPlane) + (layout.UPlane == layout.LumaPlane ? y : chromaRow) *
-                                                         frame.bytesPerLine(layout.UPlane) + layout.UOffset;
-        const uchar* v = frame.bits(layout.VPlane) + (layout.VPlane == layout.LumaPlane ? y : chromaRow) *
-                                                         frame.bytesPerLine(layout.VPlane) + layout.VOffset;
+        const uchar* u = frame.bits(layout.UPlane) +
+                         (layout.UPlane == layout.LumaPlane ? y : chromaRow) * frame.bytesPerLine(layout.UPlane) +
+                         layout.UOffset;
+        const uchar* v = frame.bits(layout.VPlane) +
+                         (layout.VPlane == layout.LumaPlane ? y : chromaRow) * frame.bytesPerLine(layout.VPlane) +
+                         layout.VOffset;
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < frame.width(); ++x) {
             const int pair = x / 2 * layout.ChromaStep;

@@ -35,6 +35,7 @@ void TVideoView::Play(const QString& path) {
             [this](QMediaPlayer::Error, const QString& text) { Fail(text); });
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia) Fail(QStringLiteral("the clip's file is not a playable video"));
+        if (status == QMediaPlayer::EndOfMedia && picture_.isNull()) Fail(QStringLiteral("the clip has no frames"));
     });
     player_->setAudioOutput(audio_.get());
     player_->setVideoSink(sink_.get());

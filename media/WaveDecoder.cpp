@@ -44,7 +44,10 @@ QString ReadFormat(const char* body, qint64 size, TFormat& format) {
     if (format.Channels < 1 || format.Channels > kMaxChannels)
         return QStringLiteral("число каналов %1 вне пределов 1–%2").arg(format.Channels).arg(kMaxChannels);
     if (format.Rate < kMinWaveRate || format.Rate > kMaxWaveRate)
-        return QStringLiteral("частота %1 Гц вне пределов %2–%3 Гц").arg(format.Rate).arg(kMinWaveRate).arg(kMaxWaveRate);
+        return QStringLiteral("частота %1 Гц вне пределов %2–%3 Гц")
+            .arg(format.Rate)
+            .arg(kMinWaveRate)
+            .arg(kMaxWaveRate);
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return QStringLiteral("%1 бит на отсчёт не поддерживается").arg(bits);
     format.SampleBytes = bits / 8;
@@ -107,8 +110,7 @@ TDecodedWave DecodeWave(const QByteArray& bytes) {
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) return Refused(QStringLiteral("данные звука идут раньше описания формата"));
             try {
-                return Decode(reinterpret_cast<const unsigned char*>(chunk + 8), present / format.FrameBytes(),
-                              format);
+                return Decode(reinterpret_cast<const unsigned char*>(chunk + 8), present / format.FrameBytes(), format);
             } catch (const std::bad_alloc&) {
                 return Refused(QStringLiteral("не хватает памяти"));
             }

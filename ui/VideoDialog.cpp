@@ -18,15 +18,20 @@ TVideoDialog::TVideoDialog(const TDataFiles& files, QWidget* mainWindow)
     connect(view_, &TVideoView::failed, this, &TVideoDialog::End);
 }
 
+// Once more after showing: a dialog never shown before knows its frame only then.
 void TVideoDialog::Play() {
-    if (mainWindow_) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(mainWindow_->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    Centre();
     playing_ = true;
     open();
+    Centre();
     view_->Play(files_.Find(QStringLiteral("video.AVI")));
+}
+
+void TVideoDialog::Centre() {
+    if (!mainWindow_) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(mainWindow_->frameGeometry().center());
+    move(frame.topLeft());
 }
 
 void TVideoDialog::Close() {

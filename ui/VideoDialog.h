@@ -34,6 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void Centre();
     void End();
 
     const TDataFiles& files_;
