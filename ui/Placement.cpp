@@ -1,5 +1,7 @@
 #include "Placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -48,12 +50,13 @@ public:
     }
 
 private:
-    // A top-level window's move() places its frame's corner.
+    // A top-level window's move() places its frame's corner. One larger
+    // than the area keeps its corner inside, where its title bar is.
     void Place(const QMargins& margins) {
         used_ = margins;
         QRect frame(QPoint(), window_.size().grownBy(margins));
         frame.moveCenter(area_.center());
-        window_.move(frame.topLeft());
+        window_.move(std::max(frame.left(), area_.left()), std::max(frame.top(), area_.top()));
     }
 
     QWidget& window_;

@@ -30,13 +30,17 @@ TEST_F(MainWindow, StartsInSetupModeAsDesigned) {
 }
 
 TEST_F(MainWindow, PressesEditTheLayout) {
-    const std::pair<Qt::MouseButton, TCellState> presses[] = {{Qt::LeftButton, csBlue},    {Qt::LeftButton, csRed},
-                                                              {Qt::RightButton, csEmpty},  {Qt::MiddleButton, csBlocked},
+    const std::pair<Qt::MouseButton, TCellState> presses[] = {{Qt::LeftButton, csBlue},
+                                                              {Qt::LeftButton, csRed},
+                                                              {Qt::RightButton, csEmpty},
+                                                              {Qt::MiddleButton, csBlocked},
                                                               {Qt::LeftButton, csBlue}};
     for (const auto& [button, after] : presses) {
         PressCell(4, 4, button);
         EXPECT_EQ(Game().At({4, 4}), after);
-        if (after == csRed) EXPECT_EQ(Window().CountLabel(csRed)->text(), QStringLiteral("4"));
+        if (after == csRed) {
+            EXPECT_EQ(Window().CountLabel(csRed)->text(), QStringLiteral("4"));
+        }
     }
 
     // Each press of a double click counts. The window system delivers the
@@ -133,11 +137,11 @@ TEST_F(MainWindow, SizeChangeResizesTheWindowAndMovesAnchoredControls) {
     EXPECT_EQ(Window().size(), QSize(674 + 110, 477 + 96));
     EXPECT_EQ(Window().CountLabel(csRed)->text(), QStringLiteral("3"));
     EXPECT_EQ(Window().CountLabel(csBlue)->text(), QStringLiteral("3"));
-    EXPECT_EQ(Window().ExitButton()->pos(), QPoint(627 + 110, 425 + 96));     // right and bottom
-    EXPECT_EQ(Window().FlagButton(csRed)->pos(), QPoint(610 + 110, 8));        // top and right
-    EXPECT_EQ(Window().RulesButton()->pos(), QPoint(24, 424 + 96));            // left and bottom
-    EXPECT_EQ(Window().PlayerGroup(csBlue)->pos(), QPoint(80, 8));             // left and top
-    EXPECT_EQ(Window().StartButton()->x(), 627 + 110);                         // right; keeps its relative height
+    EXPECT_EQ(Window().ExitButton()->pos(), QPoint(627 + 110, 425 + 96));  // right and bottom
+    EXPECT_EQ(Window().FlagButton(csRed)->pos(), QPoint(610 + 110, 8));    // top and right
+    EXPECT_EQ(Window().RulesButton()->pos(), QPoint(24, 424 + 96));        // left and bottom
+    EXPECT_EQ(Window().PlayerGroup(csBlue)->pos(), QPoint(80, 8));         // left and top
+    EXPECT_EQ(Window().StartButton()->x(), 627 + 110);                     // right; keeps its relative height
     EXPECT_EQ(Window().StartButton()->y(), qRound(232.0 / 477 * 573 - 16));
     EXPECT_EQ(Window().SoundButton()->x(), qRound(150.5 / 674 * 784 - 16.5));  // bottom; keeps its relative place
     EXPECT_EQ(Window().SoundButton()->y(), 428 + 96);
@@ -172,8 +176,8 @@ TEST_F(MainWindow, StopAnsweredNoChangesNothingAndYesReturnsToSetup) {
 }
 
 TEST_F(MainWindow, ExitButtonAndCloseButtonAskTheSameQuestion) {
-    for (const std::function<void()>& ask : std::vector<std::function<void()>>{
-             [this] { Click(Window().ExitButton()); }, [this] { Window().close(); }}) {
+    for (const std::function<void()>& ask :
+         std::vector<std::function<void()>>{[this] { Click(Window().ExitButton()); }, [this] { Window().close(); }}) {
         ask();
         QMessageBox* box = OpenBox();
         ASSERT_TRUE(box);
