@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+// A twentieth of the real pace: every timed step is seen, none is long.
+constexpr TFlowTimes kQuickTimes{25, 5, 50, 20, 650};
+
 // Records the sounds the window asks for.
 class TRecordedSounds : public TGameSounds {
 public:
