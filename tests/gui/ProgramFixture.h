@@ -27,6 +27,12 @@ public:
     void Preload() override {}
 };
 
+// A dialog as it showed: its title, and a message box's text.
+struct TShownDialog {
+    QString Title;
+    QString Text;
+};
+
 // The real main window on the offscreen platform, every timed step cut
 // to nothing unless a test asks for the real pace.
 class ProgramTest : public ::testing::Test {
@@ -68,6 +74,12 @@ protected:
 
     // Hides every media file from the program for the rest of the test.
     void HideMediaFiles();
+    // Edits the setup layout to these columns ('r', 'b', '.', 'x') by presses.
+    void LayOut(const std::vector<std::string>& columns);
+
+    // Every dialog and message box as it shows, from SetUp on.
+    std::vector<TShownDialog> Shown;
+    std::vector<QString> ShownTitles() const;
 
     TRecordedSounds Sounds;
     std::unique_ptr<TDataFiles> Files;
@@ -78,6 +90,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> resultCloser_;
+    std::unique_ptr<QObject> showWatch_;
 };
 
 // The first ball of the side to move in scan order that can move, with the
