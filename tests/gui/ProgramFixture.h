@@ -66,9 +66,10 @@ protected:
     QMessageBox* OpenBox() const;
     bool Answer(const QString& buttonText);
     // The dialog of this class that is up, if any.
+    // By the C++ type: not every dialog class has its own meta-object.
     template <typename Dialog> Dialog* Open() const {
-        for (Dialog* dialog : window->findChildren<Dialog*>())
-            if (dialog->isVisible()) return dialog;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible()) return dialog;
         return nullptr;
     }
 
