@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "GameSounds.h"
 #include "MainWindow.h"
+#include "PictureButton.h"
 
 #include <gtest/gtest.h>
 #include <QMessageBox>
