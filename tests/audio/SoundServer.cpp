@@ -166,7 +166,11 @@ void TFeeder::Feed() {
             if (!tone.empty()) toneAt_ = TClock::now();
         }
         const std::vector<std::int16_t>& chunk = tone.empty() ? silence : tone;
-        child_.Write(chunk.data(), chunk.size());
+        try {
+            child_.Write(chunk.data(), chunk.size());
+        } catch (const std::runtime_error&) {
+            return;  // the server went
+        }
         next += std::chrono::microseconds(1010000 * static_cast<long>(chunk.size()) / TSoundServer::kRate);
         std::this_thread::sleep_until(next);
     }
@@ -196,6 +200,12 @@ TSoundServer::TSoundServer() {
     setenv("PULSE_RUNTIME_PATH", directory_.c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + Socket(directory_)).c_str(), 1);
     setenv("HOME", directory_.c_str(), 1);
+    Start();
+}
+
+void TSoundServer::Start() {
+    ready_ = false;
+    const std::string config = directory_ + "/server.pa";
     // A server left behind by a test that died goes once no client is left.
     daemon_ = std::make_unique<TChild>(
         std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=20",
@@ -205,6 +215,13 @@ TSoundServer::TSoundServer() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ready_ = std::filesystem::exists(Socket(directory_)) && std::system("pactl info >/dev/null 2>&1") == 0;
     }
+}
+
+bool TSoundServer::Restart() {
+    daemon_.reset();
+    std::filesystem::remove(Socket(directory_));
+    Start();
+    return ready_;
 }
 
 TSoundServer::~TSoundServer() {

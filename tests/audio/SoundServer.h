@@ -94,11 +94,17 @@ public:
     TSoundServer();
     ~TSoundServer();
     bool Ready() const { return ready_; }
+    // Ends the server and starts it afresh on the same socket, as a desktop's
+    // sound server restarts; its streams, a feeder's and a recorder's, end
+    // with it. False if it did not come back.
+    bool Restart();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;
 
 private:
+    void Start();
+
     std::string directory_;
     std::unique_ptr<TChild> daemon_;
     bool ready_ = false;
