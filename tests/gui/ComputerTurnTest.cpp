@@ -1,3 +1,4 @@
+#include "MediaNotice.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "SoundOutput.h"
@@ -337,6 +338,30 @@ TEST_F(ComputerTurns, SoakOfComputerGames) {
         ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); })) << "game " << game;
     }
     EXPECT_EQ(static_cast<int>(ResultTitles.size()), games);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own sound player, output and clip, their warnings watched
+// as the program watches them: a game with sound on and the victory clip.
+// Without a sound server, no-audio-device.sh runs it and reads what it says.
+TEST_F(ComputerTurns, AGameWithTheRealSoundAndClip) {
+    WatchMediaMessages();
+    UseTheSoundPlayer();
+    Setup(4, 0, 1, true);
+    LayOut(kRedWinsByOneMove);
+    CloseResultsAsTheyCome();
+    Click(Window().StartButton());
+    RedFillsTheBoard();
+    ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
+    EXPECT_EQ(ShownTitles(), (std::vector<QString>{kVideoTitle, kWin}));
+    Setup(5, 0, 0, true);
+    Click(Window().StartButton());
+    ASSERT_TRUE(PlayPersonMovesByClicks());
+    ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
     EXPECT_TRUE(BoxTexts().empty());
 }
 
