@@ -325,10 +325,18 @@ TEST_F(ComputerTurns, SoundOffPlaysNothing) {
     EXPECT_TRUE(Sounds.Played.empty());
 }
 
-// Many unattended games in the real window; the sanitizer build runs it too.
+// Many unattended games in the real window; the sanitizer build, where a
+// game of the stronger players takes seconds, runs fewer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSoakGames = 30;
+#else
+constexpr int kSoakGames = 300;
+#endif
+
 TEST_F(ComputerTurns, SoakOfComputerGames) {
-    const int games =
-        qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") > 0 ? qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") : 300;
+    const int games = qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES") > 0
+                          ? qEnvironmentVariableIntValue("ZOLVEX_SOAK_GAMES")
+                          : kSoakGames;
     Setup(4, 1, 2);
     CloseResultsAsTheyCome();
     for (int game = 0; game < games; ++game) {

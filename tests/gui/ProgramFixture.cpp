@@ -16,23 +16,25 @@
 namespace {
 class TShowWatch : public QObject {
 public:
-    explicit TShowWatch(std::vector<TShownDialog>& shown) : shown_(shown) {}
+    TShowWatch(std::vector<TShownDialog>& shown, const QElapsedTimer& clock) : shown_(shown), clock_(clock) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
         if (auto* dialog = qobject_cast<QDialog*>(watched)) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            shown_.push_back({dialog->windowTitle(), box ? box->text() : QString()});
+            shown_.push_back({dialog->windowTitle(), box ? box->text() : QString(), clock_.elapsed()});
         }
         return false;
     }
 
 private:
     std::vector<TShownDialog>& shown_;
+    const QElapsedTimer& clock_;
 };
 }  // namespace
 
 void ProgramTest::SetUp() {
-    showWatch_ = std::make_unique<TShowWatch>(Shown);
+    Clock.start();
+    showWatch_ = std::make_unique<TShowWatch>(Shown, Clock);
     qApp->installEventFilter(showWatch_.get());
     StartDirectory = QDir::currentPath();
     OpenWindow({0, 0, 0, 0, 0});

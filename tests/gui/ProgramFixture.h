@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ public:
 struct TShownDialog {
     QString Title;
     QString Text;
+    qint64 AtMs = 0;  // on the fixture's clock
 };
 
 // The real main window on the offscreen platform, every timed step cut
@@ -81,6 +83,7 @@ protected:
 
     // Every dialog and message box as it shows, from SetUp on.
     std::vector<TShownDialog> Shown;
+    QElapsedTimer Clock;  // started by SetUp
     std::vector<QString> ShownTitles() const;
 
     TRecordedSounds Sounds;

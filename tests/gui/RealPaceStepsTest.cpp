@@ -22,9 +22,17 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         OpenWindow(TFlowTimes{});
-        clock_.start();
     }
-    qint64 Now() const { return clock_.elapsed(); }
+    qint64 Now() const { return Clock.elapsed(); }
+    // When a dialog of this title first showed.
+    qint64 ShownAt(const QString& title) const {
+        for (const TShownDialog& shown : Shown)
+            if (shown.Title == title) return shown.AtMs;
+        ADD_FAILURE() << title.toStdString() << " never showed";
+        return 0;
+    }
+    qint64 ClipShownAt() const { return ShownAt(QStringLiteral("Вы победили искусственный интеллект")); }
+    qint64 ResultShownAt() const { return ShownAt(QStringLiteral("Победа")); }
     // When the state is entered, in ms from the test's start.
     qint64 WhenIn(TFlowState state, int limitMs = 20000) {
         EXPECT_TRUE(RunUntil([&] { return Window().Flow().State() == state; }, limitMs));
@@ -53,12 +61,9 @@ protected:
             }
             return false;
         });
-        toggles.push_back(Now());  // the blink's end
         return toggles;
     }
     static void Print(const char* what, qint64 ms) { std::cout << what << ": " << ms << " ms\n"; }
-
-    QElapsedTimer clock_;
 };
 
 TEST_F(RealPaceSteps, TheComputersWaitBlinkAndTheCapturePause) {
@@ -117,7 +122,9 @@ TEST_F(RealPaceSteps, TheWinnersBlinkAndTheClip) {
     Click(Window().SoundButton());  // no capture pause: the blink follows the move at once
     PersonBeatsAComputer();
     ASSERT_EQ(Window().Flow().State(), TFlowState::WinnerBlinks);
-    const std::vector<qint64> toggles = WinnerToggles(Now());
+    std::vector<qint64> toggles = WinnerToggles(Now());
+    ASSERT_EQ(Window().Flow().State(), TFlowState::Video);
+    toggles.push_back(ClipShownAt());  // the blink ends as the clip shows
     ASSERT_EQ(toggles.size(), 7u) << "three flashes";
     for (std::size_t k = 1; k < toggles.size(); ++k) {
         Print("a phase of the winner's blink", toggles[k] - toggles[k - 1]);
@@ -126,12 +133,11 @@ TEST_F(RealPaceSteps, TheWinnersBlinkAndTheClip) {
     Print("the winner's blink", toggles.back() - toggles.front());
     EXPECT_NEAR(toggles.back() - toggles.front(), 2400, kSlack);
 
-    ASSERT_EQ(Window().Flow().State(), TFlowState::Video);
     ASSERT_TRUE(Open<TVideoDialog>());
-    const qint64 clip = Now();
+    const qint64 clip = ClipShownAt();
     ASSERT_TRUE(RunUntil([this] { return Open<TResultDialog>() != nullptr; }, 16000));
-    Print("the clip", Now() - clip);
-    EXPECT_NEAR(Now() - clip, 13000, 300);
+    Print("the clip", ResultShownAt() - clip);
+    EXPECT_NEAR(ResultShownAt() - clip, 13000, 300);
     EXPECT_FALSE(Open<TVideoDialog>());
 }
 
@@ -141,16 +147,16 @@ TEST_F(RealPaceSteps, TheClipKeepsItsTimeWhenMinimisedAndRestored) {
     PersonBeatsAComputer();
     TVideoDialog* dialog = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (dialog = Open<TVideoDialog>()) != nullptr; }, 5000));
-    const qint64 clip = Now();
-    Wait(2000);
+    const qint64 clip = ClipShownAt();
+    Wait(2000 - (Now() - clip));
     dialog->showMinimized();
     Wait(3000);
     EXPECT_EQ(Window().Flow().State(), TFlowState::Video) << "the clip runs on while minimised";
     dialog->showNormal();
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_TRUE(RunUntil([this] { return Open<TResultDialog>() != nullptr; }, 12000));
-    Print("the clip, minimised and restored", Now() - clip);
-    EXPECT_NEAR(Now() - clip, 13000, 300);
+    Print("the clip, minimised and restored", ResultShownAt() - clip);
+    EXPECT_NEAR(ResultShownAt() - clip, 13000, 300);
     EXPECT_FALSE(dialog->isVisible());
 }
 

@@ -89,13 +89,13 @@ TEST_F(RealPaceWait, PressesAndKeysOnTheBoardDuringItChangeNothing) {
 // The exit question comes at once, and the game goes on behind it.
 TEST_F(RealPaceWait, TheExitQuestionComesAtOnceAndThePauseRunsOnBehindIt) {
     QElapsedTimer clock;
+    clock.start();  // the move is made at once
     CloneWith([&] {
         EXPECT_FALSE(Window().close());
         ASSERT_TRUE(OpenBox());
         EXPECT_EQ(OpenBox()->text(), QStringLiteral("Желаете выйти?"));
-        clock.start();
     });
-    EXPECT_NEAR(clock.elapsed(), 700, 150) << "the pause ended on time";
+    EXPECT_NEAR(clock.elapsed(), 1000, 150) << "the pause ended on time";
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
     EXPECT_TRUE(Answer(QStringLiteral("Да")));
