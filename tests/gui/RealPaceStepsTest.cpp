@@ -16,6 +16,14 @@ const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "
 // Perceptual checks of the timed steps on the real window at the real pace:
 // what a person sees is within 150 ms of what the game means to show.
 constexpr int kSlack = 150;
+// The clip's 13 s run from when the player has started, which in the
+// sanitizer build takes most of a second after the dialog shows: there
+// the clip's length is not what a person would see.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kClipSlack = 1500;
+#else
+constexpr int kClipSlack = 300;
+#endif
 
 class RealPaceSteps : public ProgramTest {
 protected:
@@ -137,7 +145,7 @@ TEST_F(RealPaceSteps, TheWinnersBlinkAndTheClip) {
     const qint64 clip = ClipShownAt();
     ASSERT_TRUE(RunUntil([this] { return Open<TResultDialog>() != nullptr; }, 16000));
     Print("the clip", ResultShownAt() - clip);
-    EXPECT_NEAR(ResultShownAt() - clip, 13000, 300);
+    EXPECT_NEAR(ResultShownAt() - clip, 13000, kClipSlack);
     EXPECT_FALSE(Open<TVideoDialog>());
 }
 
@@ -156,7 +164,7 @@ TEST_F(RealPaceSteps, TheClipKeepsItsTimeWhenMinimisedAndRestored) {
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_TRUE(RunUntil([this] { return Open<TResultDialog>() != nullptr; }, 12000));
     Print("the clip, minimised and restored", ResultShownAt() - clip);
-    EXPECT_NEAR(ResultShownAt() - clip, 13000, 300);
+    EXPECT_NEAR(ResultShownAt() - clip, 13000, kClipSlack);
     EXPECT_FALSE(dialog->isVisible());
 }
 
