@@ -22,7 +22,8 @@ constexpr int kTailMs = 150;
 // Plays one wave at a time; its objects live on the sound thread.
 class TSoundOutput::TStream : public QObject {
 public:
-    TStream() {
+    // The timer is the stream's child, so it moves to the sound thread with it.
+    TStream() : feed_(this) {
         feed_.setTimerType(Qt::PreciseTimer);
         connect(&feed_, &QTimer::timeout, this, &TStream::Feed);
     }

@@ -1,110 +1,239 @@
-#include "Platform.h"
+#include "DataFiles.h"
 #include "ProgramFixture.h"
+#include "ResultDialog.h"
+#include "SoundFiles.h"
+#include "SoundOutput.h"
+#include "SoundPlayer.h"
 #include "SoundServer.h"
-#include "TestBoards.h"
-#include "WaveOutput.h"
+#include "WaveDecoder.h"
 
-#include <QTest>
+#include <QFile>
 #include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
-using namespace platform;
 using namespace std::chrono;
 
 extern TSoundServer* soundServer;
-extern TFeeder* feeder;
+extern std::unique_ptr<TFeeder> feeder;
 
 namespace {
 
 constexpr int kLoud = 1000;  // of 32767: well above the silence of a null sink
+constexpr double kLateMs = 30;
 
 struct TRequest {
-    QString Name;
+    TSound Sound;
     TClock::time_point At;
 };
 
-// The real program at the real pace, heard at the sound server.
+// The real player, with the time of each request.
+class TTimedSounds : public TGameSounds {
+public:
+    explicit TTimedSounds(TGameSounds& player) : player_(player) {}
+    void Play(TSound sound) override {
+        Requests.push_back({sound, TClock::now()});
+        player_.Play(sound);
+    }
+    void Stop() override { player_.Stop(); }
+    void Preload() override { player_.Preload(); }
+
+    std::vector<TRequest> Requests;
+
+private:
+    TGameSounds& player_;
+};
+
+const std::vector<std::int16_t>& WaveOf(TSound sound) {
+    static std::map<TSound, TWave> waves;
+    TWave& wave = waves[sound];
+    if (!wave) {
+        QFile file(TDataFiles().Find(SoundFileName(sound)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << SoundFileName(sound).toStdString();
+        wave = DecodeWave(file.readAll()).Wave;
+        EXPECT_TRUE(wave);
+        if (!wave) wave = std::make_shared<std::vector<std::int16_t>>();
+    }
+    return *wave;
+}
+
+// Where each wave itself first gets loud.
+double LeadMs(TSound sound) { return FirstLoud(WaveOf(sound), 0, kLoud) * 1000.0 / TSoundServer::kRate; }
+
+std::string Name(TSound sound) { return SoundFileName(sound).toStdString(); }
+
+double Ms(TClock::duration d) { return duration<double, std::milli>(d).count(); }
+
+// The real window at the real pace, its sounds from the real player over
+// the real output, heard at the sound server.
 class RealAudio : public ProgramTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(soundServer->Ready()) << "the private sound server did not start";
         ProgramTest::SetUp();
-        SetTimeScale(1);
-        TMediaPlayer::SetOpenObserver([this](const QString& name) { Requests.push_back({name, TClock::now()}); });
+        output_ = std::make_unique<TSoundOutput>();
+        player_ = std::make_unique<TSoundPlayer>(*Files, *output_);
+        timed_ = std::make_unique<TTimedSounds>(*player_);
+        OpenWindow(TFlowTimes{}, timed_.get());
     }
-    void Wait(int ms) {
-        RunUntil([] { return false; }, ms);
+    void TearDown() override {
+        ProgramTest::TearDown();
+        timed_.reset();
+        player_.reset();
+        output_.reset();
+    }
+    std::vector<TRequest>& Requests() { return timed_->Requests; }
+    std::vector<TSound> Requested() {
+        std::vector<TSound> sounds;
+        for (const TRequest& r : Requests()) sounds.push_back(r.Sound);
+        return sounds;
+    }
+    // When each request was heard to start, the wave's own lead taken off;
+    // fails if one was never heard.
+    std::vector<TClock::time_point> Starts(const TRecorder& recorder, std::size_t from = 0) {
+        std::vector<TClock::time_point> starts;
+        for (std::size_t k = from; k < Requests().size(); ++k) {
+            const TRequest& request = Requests()[k];
+            const std::size_t onset =
+                FirstLoud(recorder.Samples(), recorder.SampleAt(request.At - milliseconds(20)), kLoud);
+            EXPECT_NE(onset, std::string::npos) << Name(request.Sound) << " was never heard";
+            if (onset == std::string::npos) return starts;
+            const TClock::time_point start =
+                recorder.TimeOf(onset) -
+                duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Sound)));
+            const double late = Ms(start - request.At);
+            std::cout << Name(request.Sound) << ": heard " << std::lround(late) << " ms after its request\n";
+            EXPECT_LT(late, kLateMs) << Name(request.Sound);
+            starts.push_back(start);
+        }
+        return starts;
+    }
+    // A person's move by two presses.
+    void Move(TCellAddr from, TCellAddr to) {
+        PressCell(from.Col, from.Idx);
+        PressCell(to.Col, to.Idx);
     }
 
-    std::vector<TRequest> Requests;
+    std::unique_ptr<TSoundOutput> output_;
+    std::unique_ptr<TSoundPlayer> player_;
+    std::unique_ptr<TTimedSounds> timed_;
 };
 
-// Where each wave itself first gets loud.
-double LeadMs(const QString& name) {
-    const std::vector<std::int16_t> wave = *DecodeWave(FindDataFile(name));
-    return FirstLoud(wave, 0, kLoud) * 1000.0 / TSoundServer::kRate;
-}
-
-double Ms(TClock::duration d) { return duration<double, std::milli>(d).count(); }
-
-TEST_F(RealAudio, EverySoundStartsWithin100msOfItsRequest) {
+TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
     PressCell(1, 1);  // a blue ball next to red's corner
     const auto recorder = soundServer->Record();
     Wait(1500);  // the recorder connects
     const TClock::time_point toneAt = feeder->PlayTone(Tone(880, 0.1));
     Wait(500);
 
-    Click(Form().Start);
+    Click(Window().StartButton());
     Wait(1500);
-    ASSERT_EQ(Board().DoMove(0, 1, 0, 0, csRed, false), 25) << "a clone that captures one";
-    PressCell(0, 0);
-    PressCell(0, 1);
-    Wait(800);
-    ASSERT_EQ(Board().DoMove(0, 3, 0, 4, csBlue, false), 15) << "a plain clone";
-    PressCell(0, 4);
-    PressCell(0, 3);
-    Wait(500);
-    ASSERT_EQ(Board().DoMove(4, 6, 4, 8, csRed, false), 0) << "a jump";
-    PressCell(4, 8);
-    PressCell(4, 6);
+    Move({0, 0}, {0, 1});  // a clone that captures one
+    Wait(1800);
+    Move({0, 4}, {0, 3});  // a plain clone
+    Wait(1300);
+    Move({4, 8}, {4, 6});  // a jump
     Wait(800);
     recorder->Stop();
 
-    std::vector<QString> names;
-    for (const TRequest& r : Requests) names.push_back(r.Name);
-    ASSERT_EQ(names, (std::vector<QString>{"Start.wav", "Copy.wav", "eat.wav", "Copy.wav", "Move.wav"}));
-
-    const std::vector<std::int16_t>& heard = recorder->Samples();
-    const auto firstLoudAfter = [&](TClock::time_point t) { return FirstLoud(heard, recorder->SampleAt(t), kLoud); };
-    const std::size_t tone = firstLoudAfter(toneAt - milliseconds(100));
+    ASSERT_EQ(Requested(),
+              (std::vector<TSound>{TSound::Start, TSound::Copy, TSound::Capture, TSound::Copy, TSound::Move}));
+    const std::size_t tone = FirstLoud(recorder->Samples(), recorder->SampleAt(toneAt - milliseconds(100)), kLoud);
     ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
     const double toneLate = Ms(recorder->TimeOf(tone) - toneAt);
     std::cout << "clock tone: heard " << std::lround(toneLate) << " ms after it was written\n";
     EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
 
-    std::vector<TClock::time_point> starts;
-    for (const TRequest& request : Requests) {
-        const std::size_t onset = firstLoudAfter(request.At - milliseconds(20));
-        ASSERT_NE(onset, std::string::npos) << request.Name.toStdString() << " was never heard";
-        const TClock::time_point start =
-            recorder->TimeOf(onset) -
-            duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Name)));
-        const double late = Ms(start - request.At);
-        std::cout << request.Name.toStdString() << ": heard " << std::lround(late) << " ms after its request\n";
-        EXPECT_LT(late, 100) << request.Name.toStdString();
-        starts.push_back(start);
-    }
+    const std::vector<TClock::time_point> starts = Starts(*recorder);
+    ASSERT_EQ(starts.size(), Requests().size());
     const double copyToEat = Ms(starts[2] - starts[1]);
     std::cout << "Copy.wav to eat.wav: " << std::lround(copyToEat) << " ms\n";
     EXPECT_NEAR(copyToEat, 1000, 150);
 }
 
-}  // namespace
+// The sound server restarts in the middle of a game, as a desktop's may:
+// the next sound is to be heard on the new one. Disabled while it fails:
+// after earlier sounds, Qt's audio backend does not connect to the new
+// server, and every later sound is lost ("the audio output cannot be
+// opened"); run it with --gtest_also_run_disabled_tests.
+TEST_F(RealAudio, DISABLED_TheNextSoundIsHeardAfterTheSoundServerRestarts) {
+    Click(Window().StartButton());
+    Wait(1500);
+    Move({0, 0}, {1, 1});
+    Wait(1500);
+    feeder.reset();
+    ASSERT_TRUE(soundServer->Restart()) << "the sound server did not come back";
+    feeder = soundServer->Feed();
+    const auto recorder = soundServer->Record();
+    Wait(8000);
+    const std::size_t before = Requests().size();
+    Move({0, 4}, {0, 3});
+    Wait(1300);
+    recorder->Stop();
+    ASSERT_EQ(Requests().size(), before + 1);
+    EXPECT_EQ(Requests().back().Sound, TSound::Copy);
+    EXPECT_EQ(Starts(*recorder, before).size(), 1u);
+}
 
-namespace {
+// Sound stays at the wave's level from its onset until the wave ends or the
+// next sound cuts it off.
+TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
+    ChooseItem(Window().SizeGroup(), 0);
+    ChooseItem(Window().PlayerGroup(csRed), 1);
+    ChooseItem(Window().PlayerGroup(csBlue), 3);
+    // The result dialog stays up while the win sound plays.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
+        if (TResultDialog* dialog = Open<TResultDialog>()) {
+            closer.stop();
+            QTimer::singleShot(2500, dialog, [dialog] { dialog->accept(); });
+        }
+    });
+    closer.start(5);
+    const auto recorder = soundServer->Record();
+    Wait(1500);
+    Click(Window().StartButton());
+    ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }, 300000));
+    Wait(300);
+    recorder->Stop();
+
+    const std::vector<std::int16_t>& heard = recorder->Samples();
+    const auto sampleAt = [&](TClock::time_point t) { return recorder->SampleAt(t); };
+    int late = 0;
+    int cut = 0;
+    for (std::size_t k = 0; k < Requests().size(); ++k) {
+        const TRequest& request = Requests()[k];
+        const std::size_t onset = FirstLoud(heard, sampleAt(request.At - milliseconds(20)), kLoud);
+        const double lateMs =
+            onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Sound);
+        // Heard for the wave's length, or until the next request.
+        const std::vector<std::int16_t>& wave = WaveOf(request.Sound);
+        double lastLoudMs = 0;
+        for (std::size_t n = 0; n < wave.size(); ++n)
+            if (std::abs(wave[n]) >= kLoud) lastLoudMs = n * 1000.0 / TSoundServer::kRate;
+        const TClock::time_point end = k + 1 < Requests().size()
+                                           ? std::min(Requests()[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
+                                           : request.At + milliseconds(long(lastLoudMs));
+        const std::size_t from = onset == std::string::npos ? heard.size() : onset;
+        const std::size_t until = std::min(heard.size(), sampleAt(end + milliseconds(60)));
+        std::size_t lastHeard = 0;
+        for (std::size_t n = from; n < until; ++n)
+            if (std::abs(heard[n]) >= kLoud) lastHeard = n;
+        const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
+        const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;
+        if (lateMs >= kLateMs) ++late;
+        if (wasCut) ++cut;
+        std::cout << Name(request.Sound) << ": " << std::lround(lateMs) << " ms late, heard until "
+                  << std::lround(heardUntilMs) << " of " << std::lround(Ms(end - request.At)) << " ms"
+                  << (wasCut ? "  CUT" : "") << "\n";
+    }
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(cut, 0);
+    EXPECT_GT(Requests().size(), 20u);
+}
 
 // Resident memory in kB and threads of this process.
 struct TFootprint {
@@ -142,24 +271,27 @@ const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "
 
 // The first video of a run maps the decoders' libraries and opens the
 // video's sound connection, which stay for the run; after that every
-// showing gives back what it took.
+// showing gives back what it took. The clip is cut to 3.9 s to keep the
+// three showings short.
 TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
-    SetTimeScale(0.3);  // the video dialog closes by its timer after 3.9 s
-    ChooseItem(Form().DoskaSize, 0);
-    ChooseItem(Form().BlueIE, 1);
-    Hold = [this](TForm& form) { return &form == &program->VideoDlg; };
+    TFlowTimes times;
+    times.Video = 3900;
+    OpenWindow(times, timed_.get());
+    ChooseItem(Window().SizeGroup(), 0);
+    ChooseItem(Window().PlayerGroup(csBlue), 1);
+    CloseResultsAsTheyCome();
     struct TLimit {
         long Kb, Threads;
     };
     for (const TLimit limit : {TLimit{20 * 1024, 5}, TLimit{10 * 1024, 2}, TLimit{10 * 1024, 2}}) {
-        PutColumns(Board(), kRedWinsByOneMove);
-        Click(Form().RedFlagH->isVisible() ? Form().RedFlagH : Form().RedFlag);
-        Click(Form().Start);
+        LayOut(kRedWinsByOneMove);
+        Click(Window().FlagButton(csRed));
+        Click(Window().StartButton());
         Wait(1500);
         const TFootprint before = Footprint();
-        PressCell(3, 2);
-        PressCell(3, 3);
-        ASSERT_TRUE(Form().SetupMode);
+        Move({3, 2}, {3, 3});
+        ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::Video; }, 10000));
+        ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }, 10000));
         Wait(1000);
         const TFootprint after = Footprint();
         std::cout << "victory video: resident " << before.ResidentKb / 1024 << " MB before, " << after.ResidentKb / 1024
@@ -170,65 +302,11 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
         EXPECT_LE(after.Threads - before.Threads, limit.Threads);
     }
     const QString video = QStringLiteral("Вы победили искусственный интеллект");
-    EXPECT_EQ(ModalTitles, (std::vector<QString>{video, QStringLiteral("Победа"), video, QStringLiteral("Победа"),
-                                                 video, QStringLiteral("Победа")}));
-}
-
-}  // namespace
-
-namespace {
-
-// Sound stays at the wave's level from its onset until the wave ends or the
-// next sound cuts it off.
-TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
-    ChooseItem(Form().DoskaSize, 0);
-    ChooseItem(Form().RedIE, 1);
-    ChooseItem(Form().BlueIE, 3);
-    // The result dialog stays up while the win sound plays.
-    Hold = [](TForm& dialog) {
-        QTimer::singleShot(2500, &dialog, [&dialog] { dialog.SetModalResult(mrOk); });
-        return true;
-    };
-    const auto recorder = soundServer->Record();
-    Wait(1500);
-    Click(Form().Start);
-    ASSERT_TRUE(RunUntil([this] { return Form().SetupMode; }, 300000));
-    Wait(300);
-    recorder->Stop();
-
-    const std::vector<std::int16_t>& heard = recorder->Samples();
-    const auto sampleAt = [&](TClock::time_point t) { return recorder->SampleAt(t); };
-    int late = 0;
-    int cut = 0;
-    for (std::size_t k = 0; k < Requests.size(); ++k) {
-        const TRequest& request = Requests[k];
-        const std::size_t onset = FirstLoud(heard, sampleAt(request.At - milliseconds(20)), kLoud);
-        const double lateMs =
-            onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Name);
-        // Heard for the wave's length, or until the next request.
-        const std::vector<std::int16_t> wave = *DecodeWave(FindDataFile(request.Name));
-        double lastLoudMs = 0;
-        for (std::size_t n = 0; n < wave.size(); ++n)
-            if (std::abs(wave[n]) >= kLoud) lastLoudMs = n * 1000.0 / TSoundServer::kRate;
-        const TClock::time_point end = k + 1 < Requests.size()
-                                           ? std::min(Requests[k + 1].At, request.At + milliseconds(long(lastLoudMs)))
-                                           : request.At + milliseconds(long(lastLoudMs));
-        const std::size_t from = onset == std::string::npos ? heard.size() : onset;
-        const std::size_t until = std::min(heard.size(), sampleAt(end + milliseconds(60)));
-        std::size_t lastHeard = 0;
-        for (std::size_t n = from; n < until; ++n)
-            if (std::abs(heard[n]) >= kLoud) lastHeard = n;
-        const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
-        const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;
-        if (lateMs >= 100) ++late;
-        if (wasCut) ++cut;
-        std::cout << request.Name.toStdString() << ": " << std::lround(lateMs) << " ms late, heard until "
-                  << std::lround(heardUntilMs) << " of " << std::lround(Ms(end - request.At)) << " ms"
-                  << (wasCut ? "  CUT" : "") << "\n";
-    }
-    EXPECT_EQ(late, 0);
-    EXPECT_EQ(cut, 0);
-    EXPECT_GT(Requests.size(), 20u);
+    const QString win = QStringLiteral("Победа");
+    std::vector<QString> dialogs;
+    for (const QString& title : ShownTitles())
+        if (title == video || title == win) dialogs.push_back(title);
+    EXPECT_EQ(dialogs, (std::vector<QString>{video, win, video, win, video, win}));
 }
 
 }  // namespace

@@ -166,7 +166,11 @@ void TFeeder::Feed() {
             if (!tone.empty()) toneAt_ = TClock::now();
         }
         const std::vector<std::int16_t>& chunk = tone.empty() ? silence : tone;
-        child_.Write(chunk.data(), chunk.size());
+        try {
+            child_.Write(chunk.data(), chunk.size());
+        } catch (const std::runtime_error&) {
+            return;  // the server went
+        }
         next += std::chrono::microseconds(1010000 * static_cast<long>(chunk.size()) / TSoundServer::kRate);
         std::this_thread::sleep_until(next);
     }
@@ -200,23 +204,24 @@ TSoundServer::TSoundServer() {
 }
 
 void TSoundServer::Start() {
+    ready_ = false;
+    const std::string config = directory_ + "/server.pa";
     // A server left behind by a test that died goes once no client is left.
     daemon_ = std::make_unique<TChild>(
-        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", directory_ + "/server.pa",
-                                 "--exit-idle-time=20", "--use-pid-file=no",
-                                 "--log-target=file:" + directory_ + "/server.log"},
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "-n", "-F", config, "--exit-idle-time=20",
+                                 "--use-pid-file=no", "--log-target=file:" + directory_ + "/server.log"},
         TChild::TPipes::None);
-    ready_ = false;
     for (int tries = 0; tries < 100 && !ready_; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ready_ = std::filesystem::exists(Socket(directory_)) && std::system("pactl info >/dev/null 2>&1") == 0;
     }
 }
 
-void TSoundServer::Restart() {
+bool TSoundServer::Restart() {
     daemon_.reset();
     std::filesystem::remove(Socket(directory_));
     Start();
+    return ready_;
 }
 
 TSoundServer::~TSoundServer() {

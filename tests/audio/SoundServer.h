@@ -94,9 +94,10 @@ public:
     TSoundServer();
     ~TSoundServer();
     bool Ready() const { return ready_; }
-    // Ends the server, as a crash or a log-out would, and starts it again
-    // on the same socket; its clients' streams are gone.
-    void Restart();
+    // Ends the server and starts it afresh on the same socket, as a desktop's
+    // sound server restarts; its streams, a feeder's and a recorder's, end
+    // with it. False if it did not come back.
+    bool Restart();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;

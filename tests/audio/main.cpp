@@ -1,21 +1,29 @@
-#include "Application.h"
 #include "SoundServer.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 TSoundServer* soundServer = nullptr;
-TFeeder* feeder = nullptr;
+std::unique_ptr<TFeeder> feeder;
 
 // The server comes first, so the program's audio backend connects to it,
 // and it is already playing, as a desktop's sound server is.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::signal(SIGPIPE, SIG_IGN);  // a stream whose server went fails its write instead
     TSoundServer server;
     soundServer = &server;
-    const auto running = server.Feed();
-    feeder = running.get();
-    platform::TApplication application(argc, argv);
-    platform::TApplication::SetTitle(QStringLiteral("Zolvex"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    feeder = server.Feed();
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Zolvex"));
+        ::testing::InitGoogleTest(&argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    feeder.reset();
+    return status;
 }

@@ -5,13 +5,37 @@
 #include "ResultDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
+namespace {
+class TShowWatch : public QObject {
+public:
+    TShowWatch(std::vector<TShownDialog>& shown, const QElapsedTimer& clock) : shown_(shown), clock_(clock) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            shown_.push_back({dialog->windowTitle(), box ? box->text() : QString(), clock_.elapsed()});
+        }
+        return false;
+    }
+
+private:
+    std::vector<TShownDialog>& shown_;
+    const QElapsedTimer& clock_;
+};
+}  // namespace
+
 void ProgramTest::SetUp() {
+    Clock.start();
+    showWatch_ = std::make_unique<TShowWatch>(Shown, Clock);
+    qApp->installEventFilter(showWatch_.get());
     StartDirectory = QDir::currentPath();
     OpenWindow({0, 0, 0, 0, 0});
 }
@@ -27,6 +51,7 @@ void ProgramTest::OpenWindow(TFlowTimes times, TGameSounds* sounds) {
 void ProgramTest::TearDown() {
     resultCloser_.reset();
     window.reset();
+    showWatch_.reset();
     QDir::setCurrent(StartDirectory);
 }
 
@@ -34,6 +59,25 @@ void ProgramTest::HideMediaFiles() {
     QDir::setCurrent(Nowhere.path());
     Files = std::make_unique<TDataFiles>(QStringList{Nowhere.path()});
     OpenWindow({0, 0, 0, 0, 0});
+}
+
+std::vector<QString> ProgramTest::ShownTitles() const {
+    std::vector<QString> titles;
+    for (const TShownDialog& shown : Shown) titles.push_back(shown.Title);
+    return titles;
+}
+
+// A left press places a blue ball or turns a ball over; any other clears a
+// ball or switches an empty cell between empty and knocked out.
+void ProgramTest::LayOut(const std::vector<std::string>& columns) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        for (int i = 0; i < static_cast<int>(columns[c].size()); ++i) {
+            const TCellState wanted = CellOfLetter(columns[c][i]);
+            const bool ball = wanted == csRed || wanted == csBlue;
+            for (int presses = 0; presses < 3 && Game().At({c, i}) != wanted; ++presses)
+                PressCell(c, i, ball ? Qt::LeftButton : Qt::RightButton);
+            ASSERT_EQ(Game().At({c, i}), wanted) << "column " << c << ", cell " << i;
+        }
 }
 
 QPoint ProgramTest::CellMiddle(TCellAddr cell) { return window->Board().CellRect(cell).center(); }

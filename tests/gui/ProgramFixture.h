@@ -4,8 +4,10 @@
 #include "DataFiles.h"
 #include "GameSounds.h"
 #include "MainWindow.h"
+#include "PictureButton.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A twentieth of the real pace: every timed step is seen, none is long.
+constexpr TFlowTimes kQuickTimes{25, 5, 50, 20, 650};
 
 // Records the sounds the window asks for.
 class TRecordedSounds : public TGameSounds {
@@ -22,6 +27,13 @@ public:
     void Play(TSound sound) override { Played.push_back(sound); }
     void Stop() override { ++Stops; }
     void Preload() override {}
+};
+
+// A dialog as it showed: its title, and a message box's text.
+struct TShownDialog {
+    QString Title;
+    QString Text;
+    qint64 AtMs = 0;  // on the fixture's clock
 };
 
 // The real main window on the offscreen platform, every timed step cut
@@ -57,14 +69,22 @@ protected:
     QMessageBox* OpenBox() const;
     bool Answer(const QString& buttonText);
     // The dialog of this class that is up, if any.
+    // By the C++ type: not every dialog class has its own meta-object.
     template <typename Dialog> Dialog* Open() const {
-        for (Dialog* dialog : window->findChildren<Dialog*>())
-            if (dialog->isVisible()) return dialog;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible()) return dialog;
         return nullptr;
     }
 
     // Hides every media file from the program for the rest of the test.
     void HideMediaFiles();
+    // Edits the setup layout to these columns ('r', 'b', '.', 'x') by presses.
+    void LayOut(const std::vector<std::string>& columns);
+
+    // Every dialog and message box as it shows, from SetUp on.
+    std::vector<TShownDialog> Shown;
+    QElapsedTimer Clock;  // started by SetUp
+    std::vector<QString> ShownTitles() const;
 
     TRecordedSounds Sounds;
     std::unique_ptr<TDataFiles> Files;
@@ -75,6 +95,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> resultCloser_;
+    std::unique_ptr<QObject> showWatch_;
 };
 
 // The first ball of the side to move in scan order that can move, with the
