@@ -298,9 +298,10 @@ void TGameFlow::AfterWinner() {
         ShowResult();
         return;
     }
+    // The clip's time runs from its request, however long the player takes to start.
     Enter(TFlowState::Video);
-    view_.ShowVideo();
     After(times_.Video, &TGameFlow::ShowResult);
+    view_.ShowVideo();
 }
 
 void TGameFlow::ShowResult() {

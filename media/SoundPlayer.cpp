@@ -10,7 +10,7 @@ TSoundPlayer::TSoundPlayer(const TDataFiles& files, TSoundOutput& output, QObjec
     : QObject(parent), files_(files), output_(output) {}
 
 void TSoundPlayer::Play(TSound sound) {
-    if (const TWave wave = Wave(sound))
+    if (const TWave wave = Wave(sound, true))
         output_.Play(wave);
     else
         output_.Stop();
@@ -18,11 +18,14 @@ void TSoundPlayer::Play(TSound sound) {
 
 void TSoundPlayer::Stop() { output_.Stop(); }
 
+// A file that cannot be played is told when its sound is asked for, as the
+// step that asked goes on.
 void TSoundPlayer::Preload() {
-    for (const TSound sound : {TSound::Start, TSound::Move, TSound::Copy, TSound::Capture, TSound::Win}) Wave(sound);
+    for (const TSound sound : {TSound::Start, TSound::Move, TSound::Copy, TSound::Capture, TSound::Win})
+        Wave(sound, false);
 }
 
-TWave TSoundPlayer::Wave(TSound sound) {
+TWave TSoundPlayer::Wave(TSound sound, bool tell) {
     const QString name = SoundFileName(sound);
     QString error;
     try {
@@ -37,7 +40,7 @@ TWave TSoundPlayer::Wave(TSound sound) {
     } catch (const std::exception& e) {  // out of memory, most likely: the game goes on without the sound
         error = QString::fromLocal8Bit(e.what());
     }
-    if (!reported_.contains(name)) {
+    if (tell && !reported_.contains(name)) {
         reported_.insert(name);
         emit fileProblem(QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(name, error));
     }

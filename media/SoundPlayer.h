@@ -29,7 +29,7 @@ signals:
     void fileProblem(const QString& message);
 
 private:
-    TWave Wave(TSound sound);
+    TWave Wave(TSound sound, bool tell);
     TDecodedWave Load(const QString& path) const;
 
     const TDataFiles& files_;

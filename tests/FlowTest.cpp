@@ -182,7 +182,7 @@ TEST_F(Flow, APersonWhoBeatsAComputerSeesTheBlinksTheVideoThenTheResult) {
     }
     EXPECT_EQ(lit, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(Take(), (TLog{"sound Capture", "winner blinks", "wait 400", "wait 400", "wait 400", "wait 400",
-                            "wait 400", "wait 400", "video", "show video", "wait 13000"}));
+                            "wait 400", "wait 400", "video", "wait 13000", "show video"}));
     timer.Fire();
     EXPECT_EQ(Take(), (TLog{"close video", "sound Win", "result", "show red wins"}));
     flow.ResultClosed();

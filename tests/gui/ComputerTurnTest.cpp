@@ -3,7 +3,6 @@
 #include "ProgramFixture.h"
 #include "SoundOutput.h"
 #include "SoundPlayer.h"
-#include "TestBoards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,29 +249,28 @@ TEST_F(ComputerTurns, DrawShowsOnlyTheDrawDialog) {
     EXPECT_EQ(Sounds.Played, (std::vector<TSound>{TSound::Start, TSound::Copy, TSound::Capture}));
 }
 
-// The sounds load as the window shows, so each missing file is told then,
-// once; the game plays on without them.
+// Each missing file is told once, when its sound is first asked for; the
+// game plays on without them.
 TEST_F(ComputerTurns, MissingSoundsAreToldOnceEachAndTheMovesStillComplete) {
     HideMediaFiles();
     Shown.clear();
     UseTheSoundPlayer();
-    const std::vector<QString> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), Shown.size()) << "only the problems";
-    ASSERT_EQ(texts.size(), 5u);
-    const char* const names[] = {"Start.wav", "Move.wav", "Copy.wav", "eat.wav", "PlayerWin.wav"};
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        EXPECT_EQ(texts[k], QStringLiteral("Не удалось открыть файл «%1»: файл не найден.").arg(names[k]));
-    }
-    AnswerEveryBox();
+    Wait(300);  // the sounds load once the window is up
+    EXPECT_TRUE(BoxTexts().empty()) << "nothing is told before it is asked for";
 
     Setup(4, 0, 0, true);
     LayOut({"rrrr", "rrrrr", "rrrrrr", "rrr..bb", "bbbbbb", "bbbbb", "bbbb"});
     Click(Window().StartButton());
+    AnswerEveryBox();
     RedFillsTheBoard();
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
+    AnswerEveryBox();
     EXPECT_EQ(Game().Turn(), csBlue);
     EXPECT_EQ(Game().At({4, 3}), csRed) << "the captures were made";
     EXPECT_EQ(Game().Count(csRed), 21);
+    const QString missing = QStringLiteral("Не удалось открыть файл «%1»: файл не найден.");
+    EXPECT_EQ(BoxTexts(), (std::vector<QString>{missing.arg("Start.wav"), missing.arg("Copy.wav"),
+                                                missing.arg("eat.wav")}));
 
     // A whole game with every sound asked for, and the files back for another.
     Click(Window().StopButton());
@@ -280,11 +278,16 @@ TEST_F(ComputerTurns, MissingSoundsAreToldOnceEachAndTheMovesStillComplete) {
     Setup(4, 1, 2, true);
     CloseResultsAsTheyCome();
     Click(Window().StartButton());
-    ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        if (OpenBox()) Answer(QStringLiteral("OK"));
+        return Game().InSetup();
+    }));
+    const std::size_t told = BoxTexts().size();
+    EXPECT_GE(told, 4u) << "the win sound too";
     QDir::setCurrent(QCoreApplication::applicationDirPath());  // where the build keeps the files
     Click(Window().StartButton());
     ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
-    EXPECT_EQ(BoxTexts().size(), 5u) << "no file is told twice";
+    EXPECT_EQ(BoxTexts().size(), told) << "no file is told twice";
     EXPECT_EQ(ResultTitles.size(), 2u);
 }
 

@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogTest, ::testing::ValuesIn(kEveryDial
 
 TEST(RulesDialog, TheSecondLevelStartsItsOwnLine) {
     TRulesDialog dialog(nullptr);
-    const TControl& row = ControlsOf(kRules)[6];
+    const TControl row = ControlsOf(kRules)[6];
     ASSERT_STREQ(row.Name, "levelsText");
     const auto* label = qobject_cast<QLabel*>(ControlAt(dialog, row));
     ASSERT_NE(label, nullptr);

@@ -4,7 +4,8 @@
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
-#include "TestBoards.h"
+#include "ArrowPath.h"
+#include "CaseName.h"
 
 #include <QTest>
 #include <QTimer>
