@@ -18,6 +18,7 @@
 using namespace std::chrono;
 
 extern TSoundServer* soundServer;
+extern TSoundOutput* soundOutput;
 extern std::unique_ptr<TFeeder> feeder;
 
 namespace {
@@ -74,8 +75,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(soundServer->Ready()) << "the private sound server did not start";
         ProgramTest::SetUp();
-        output_ = std::make_unique<TSoundOutput>();
-        player_ = std::make_unique<TSoundPlayer>(*Files, *output_);
+        player_ = std::make_unique<TSoundPlayer>(*Files, *soundOutput);
         timed_ = std::make_unique<TTimedSounds>(*player_);
         OpenWindow(TFlowTimes{}, timed_.get());
     }
@@ -83,7 +83,6 @@ protected:
         ProgramTest::TearDown();
         timed_.reset();
         player_.reset();
-        output_.reset();
     }
     std::vector<TRequest>& Requests() { return timed_->Requests; }
     std::vector<TSound> Requested() {
@@ -117,7 +116,6 @@ protected:
         PressCell(to.Col, to.Idx);
     }
 
-    std::unique_ptr<TSoundOutput> output_;
     std::unique_ptr<TSoundPlayer> player_;
     std::unique_ptr<TTimedSounds> timed_;
 };
@@ -155,11 +153,8 @@ TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
 }
 
 // The sound server restarts in the middle of a game, as a desktop's may:
-// the next sound is to be heard on the new one. Disabled while it fails:
-// after earlier sounds, Qt's audio backend does not connect to the new
-// server, and every later sound is lost ("the audio output cannot be
-// opened"); run it with --gtest_also_run_disabled_tests.
-TEST_F(RealAudio, DISABLED_TheNextSoundIsHeardAfterTheSoundServerRestarts) {
+// the next sound is to be heard on the new one.
+TEST_F(RealAudio, TheNextSoundIsHeardAfterTheSoundServerRestarts) {
     Click(Window().StartButton());
     Wait(1500);
     Move({0, 0}, {1, 1});
