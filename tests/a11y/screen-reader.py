@@ -131,7 +131,21 @@ class Player:
                 return app
         return None
 
+    def quit(self):
+        """Exit through its button and question, as a person would; the
+        program must end cleanly (a sanitizer's leak check runs then)."""
+        act(self.button("Выход"), "Press")
+        question = wait_for("the exit question", lambda: find(self.app, Atspi.Role.ALERT, "Выход?", depth=1))
+        act(wait_for("its Yes", lambda: find(question, Atspi.Role.PUSH_BUTTON, "Да")), "Press")
+        try:
+            status = self.process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after Yes")
+        check(status == 0, "the program ended with status %d" % status)
+
     def close(self):
+        if self.process.poll() is not None:
+            return
         self.process.terminate()
         try:
             self.process.wait(10)
@@ -224,11 +238,12 @@ def choose_move(player):
     for place in [cell_place(n) for n in player.cells() if n.split(": ")[1].startswith("красный шар")]:
         player.go_to(*place)
         player.press()
-        try:
-            wait_for("a selection", lambda: any("выбран" in n for n in player.cells()), timeout=1.0)
-        except Failure:
-            continue  # this ball cannot move
+        # The focus moving on tells that the press was taken: the names read
+        # now show whether it selected the ball.
+        player.step("Left" if place[0] > 1 else "Right")
         names = player.cells()
+        if not any(n.endswith("выбран") for n in names):
+            continue  # this ball cannot move
         targets = [n for n in names if n.endswith("можно клонировать сюда")] or [
             n for n in names if n.endswith("можно прыгнуть сюда")
         ]
@@ -252,15 +267,16 @@ def whole_game(player):
         moves += 1
         reply = player.announcement(("Синий: ", "Игра окончена"), since)
         print("heard:", reply)
-        if not reply.startswith("Игра окончена"):
+        if reply.startswith("Синий: "):
+            # Blue's move may end the game too.
             reply = wait_for(
                 "red to move, or the end",
                 lambda: next((a for a in player.ear.announced[since:] if a.startswith("Игра окончена")), None)
                 or find(player.frame, Atspi.Role.PUSH_BUTTON, "Ходит красный", depth=1),
             )
-        if isinstance(reply, str) and reply.startswith("Игра окончена"):
-            if reply not in player.ear.announced[since : since + 2]:
+            if isinstance(reply, str):
                 print("heard:", reply)
+        if isinstance(reply, str) and reply.startswith("Игра окончена"):
             break
         if moves % 5 == 1:
             print("read after move %d:" % moves, " | ".join(player.cells()))
@@ -280,6 +296,7 @@ def main():
             whole_game(player)
         else:
             screen_reader_test(player)
+        player.quit()
     except Failure as failure:
         print("screen-reader: " + str(failure), file=sys.stderr)
         if player:
