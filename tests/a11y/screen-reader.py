@@ -52,14 +52,6 @@ class Ear:
             self.announced.append(name)
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.005)
-
-
 def wait_for(what, condition, timeout=TIMEOUT):
     context = GLib.MainContext.default()
     end = time.monotonic() + timeout
