@@ -38,6 +38,7 @@ bool TGame::Start() {
     layout_ = position_;
     setup_ = false;
     history_.Clear();
+    lastMove_.reset();
     return true;
 }
 
@@ -45,6 +46,7 @@ void TGame::ReturnToSetup() {
     setup_ = true;
     position_ = layout_;
     history_.Clear();
+    lastMove_.reset();
 }
 
 std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
@@ -67,6 +69,7 @@ TMoveResult TGame::Play(TCellAddr from, TCellAddr to) {
     TMoveResult move{turn_, from, to, masks.Adjacent[masks.Bit(from)].Has(masks.Bit(to)), {}};
     for (int bit : ApplyMove(position_, turn_, from, to)) move.Captured.push_back(masks.Addr(bit));
     turn_ = Opponent(turn_);
+    lastMove_ = move;
     return move;
 }
 
@@ -97,6 +100,7 @@ bool TGame::Redo() {
 TGamePosition TGame::Snapshot() const {
     TGamePosition snapshot;
     snapshot.Turn = turn_;
+    snapshot.Last = lastMove_;
     for (int bit : position_.Masks->Valid) snapshot.Cells.push_back(position_.At(position_.Masks->Addr(bit)));
     return snapshot;
 }
@@ -105,4 +109,5 @@ void TGame::Restore(const TGamePosition& snapshot) {
     std::size_t k = 0;
     for (int bit : position_.Masks->Valid) position_.Put(position_.Masks->Addr(bit), snapshot.Cells[k++]);
     turn_ = snapshot.Turn;
+    lastMove_ = snapshot.Last;
 }

@@ -3,21 +3,13 @@
 #include "CellState.h"
 #include "GameResult.h"
 #include "History.h"
+#include "MoveResult.h"
 #include "PlayerKind.h"
 #include "Position.h"
 
 #include <array>
 #include <optional>
 #include <vector>
-
-// A move as it was made: what the window needs to show it step by step.
-struct TMoveResult {
-    TCellState Side = csRed;
-    TCellAddr From;
-    TCellAddr To;
-    bool Clone = false;
-    std::vector<TCellAddr> Captured;  // in ring order
-};
 
 // What a setup press does to a cell: places or turns a ball, or clears it.
 enum class TCellEdit { Place, Clear };
@@ -39,6 +31,8 @@ public:
     TPlayerKind Player(TCellState side) const { return players_[side]; }
     bool IsComputer(TCellState side) const { return IsComputerKind(Player(side)); }
     bool ComputerToMove() const { return !setup_ && IsComputer(turn_); }
+    // The move that led to the position; none in setup and at a game's start.
+    const std::optional<TMoveResult>& LastMove() const { return lastMove_; }
 
     // Setup only: a new board of the size with the default layout.
     void SetSize(int size);
@@ -81,4 +75,5 @@ private:
     bool setup_ = true;
     std::array<TPlayerKind, 2> players_{TPlayerKind::Person, TPlayerKind::Person};
     TGameHistory history_;
+    std::optional<TMoveResult> lastMove_;
 };

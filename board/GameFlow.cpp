@@ -119,37 +119,40 @@ void TGameFlow::Redo() {
 }
 
 // Shown as a computer shows its move, without selecting the ball; then
-// the person is still to move.
+// the person is still to move, and the hint stays marked.
 void TGameFlow::ShowHint() {
     if (state_ != TFlowState::PersonToMove || held_) return;
     CancelHint();
     selected_.reset();
     const TChoice choice = ChooseMove(game_.Position(), game_.Turn(), kHintPlayer, LaterTieWins);
     if (!choice.Found) return;
-    hintBall_ = choice.From;
+    hint_ = THint{choice.From, choice.To};
+    hintBlinks_ = true;
     target_ = choice.To;
     targetLit_ = true;
     toggles_ = 0;
     view_.BoardChanged();
+    view_.HintShown(choice.From, choice.To);
     After(times_.TargetBlink, &TGameFlow::BlinkHint);
 }
 
 void TGameFlow::CancelHint() {
-    if (!hintBall_) return;
-    hintBall_.reset();
-    timer_.Stop();
-    step_ = nullptr;
+    if (!hint_) return;
+    hint_.reset();
+    if (std::exchange(hintBlinks_, false)) {
+        timer_.Stop();
+        step_ = nullptr;
+    }
     view_.BoardChanged();
 }
 
 void TGameFlow::BlinkHint() {
     targetLit_ = !targetLit_;
-    if (++toggles_ < kToggles) {
-        view_.BoardChanged();
+    if (++toggles_ < kToggles)
         After(times_.TargetBlink, &TGameFlow::BlinkHint);
-    } else {
-        CancelHint();
-    }
+    else
+        hintBlinks_ = false;
+    view_.BoardChanged();
 }
 
 void TGameFlow::VideoEnded() {
@@ -169,9 +172,9 @@ void TGameFlow::ResultClosed() {
 
 bool TGameFlow::IsLit(TCellAddr cell) const {
     if (state_ == TFlowState::WinnerBlinks) return winnerLit_ && game_.At(cell) == Winner(result_);
-    const std::optional<TCellAddr> ball = hintBall_ ? hintBall_ : selected_;
+    const std::optional<TCellAddr> ball = hintBlinks_ ? hint_->From : selected_;
     if (!ball) return false;
-    const bool blinking = hintBall_ || state_ == TFlowState::ComputerShows;
+    const bool blinking = hintBlinks_ || state_ == TFlowState::ComputerShows;
     if (blinking && cell == target_) return targetLit_;
     if (cell == *ball) return true;
     const auto targets = game_.Targets(*ball);
@@ -213,7 +216,8 @@ void TGameFlow::Cancel() {
     timer_.Stop();
     step_ = nullptr;
     selected_.reset();
-    hintBall_.reset();
+    hint_.reset();
+    hintBlinks_ = false;
     pendingCaptures_.reset();
 }
 
@@ -222,6 +226,7 @@ void TGameFlow::BeginTurn() {
     if (game_.Blocked()) {
         result_ = game_.Finish();
         view_.BoardChanged();
+        view_.GameEnded(result_);
         if (result_ == TGameResult::Draw) {
             ShowResult();
             return;
@@ -240,6 +245,7 @@ void TGameFlow::BeginTurn() {
 
 void TGameFlow::MakeMove(TCellAddr from, TCellAddr to) {
     const TMoveResult move = game_.Play(from, to);
+    view_.MoveMade(move);
     if (!soundOn_) {
         view_.BoardChanged();
         BeginTurn();

@@ -41,6 +41,17 @@ public:
     virtual void ShowVideo() = 0;
     virtual void CloseVideo() = 0;
     virtual void ShowResult(TGameResult result) = 0;
+    // For the spoken account of the game: a move made, the end with its
+    // counts final, a hint shown.
+    virtual void MoveMade(const TMoveResult& move) = 0;
+    virtual void GameEnded(TGameResult result) = 0;
+    virtual void HintShown(TCellAddr from, TCellAddr to) = 0;
+};
+
+// A move the hint proposes.
+struct THint {
+    TCellAddr From;
+    TCellAddr To;
 };
 
 // Drives a game over time: the persons' clicks, the computer's turn shown
@@ -89,6 +100,9 @@ public:
     int ShownCount(TCellState side) const;
     // The side whose turn the flags show: the mover until its captures are shown.
     TCellState ShownTurn() const;
+    // The hint's ball and target, marked from the hint until the person's
+    // next press, Esc, undo or redo.
+    std::optional<THint> Hint() const { return hint_; }
 
 private:
     using TStep = void (TGameFlow::*)();
@@ -118,7 +132,8 @@ private:
     int heldRemainingMs_ = 0;
 
     std::optional<TCellAddr> selected_;
-    std::optional<TCellAddr> hintBall_;
+    std::optional<THint> hint_;
+    bool hintBlinks_ = false;
     TCellAddr target_;  // the computer's or the hint's, blinking
     bool targetLit_ = false;
     int toggles_ = 0;

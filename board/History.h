@@ -1,16 +1,19 @@
 #pragma once
 
 #include "CellState.h"
+#include "MoveResult.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 // A position of a game as taking moves back needs it: every cell's state,
-// column by column from the left, top to bottom, and the side to move.
+// column by column from the left, top to bottom, the side to move and the
+// move that led there, so taking moves back shows it again.
 struct TGamePosition {
     std::vector<TCellState> Cells;
     TCellState Turn = csRed;
+    std::optional<TMoveResult> Last;
     friend bool operator==(const TGamePosition&, const TGamePosition&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include <string>
@@ -55,6 +56,13 @@ public:
     void ShowVideo() override { log_.push_back("show video"); }
     void CloseVideo() override { log_.push_back("close video"); }
     void ShowResult(TGameResult result) override { log_.push_back(std::string("show ") + kResultNames[int(result)]); }
+    // What is told for the spoken account, apart from the log of steps.
+    std::vector<TMoveResult> Moves;
+    std::vector<TGameResult> Ends;
+    std::vector<THint> Hints;
+    void MoveMade(const TMoveResult& move) override { Moves.push_back(move); }
+    void GameEnded(TGameResult result) override { Ends.push_back(result); }
+    void HintShown(TCellAddr from, TCellAddr to) override { Hints.push_back({from, to}); }
 
 private:
     std::vector<std::string>& log_;
@@ -342,6 +350,73 @@ TEST_F(Flow, TheHintBlinksLikeAComputerAndLeavesThePersonToMove) {
     EXPECT_FALSE(timer.Pending());
     EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
     for (int bit : game.Position().Masks->Valid) EXPECT_FALSE(flow.IsLit(game.Position().Masks->Addr(bit)));
+}
+
+// The hint stays marked once its blinks are over, until the person acts:
+// a press, Esc (as the window cancels it), undo or redo, a new hint.
+TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
+    const std::vector<std::pair<const char*, std::function<void(TGameFlow&)>>> acts = {
+        {"press",
+         [](TGameFlow& f) {
+             f.Click({0, 0});
+         }},
+        {"cancel", [](TGameFlow& f) { f.CancelHint(); }},
+        {"undo", [](TGameFlow& f) { f.Undo(); }},
+        {"redo", [](TGameFlow& f) { f.Redo(); }},
+        {"stop question", [](TGameFlow& f) { f.HoldForQuestion(); }},
+    };
+    flow.SetSound(false);
+    for (const auto& [name, act] : acts) {
+        flow.SetFirst(csRed);  // stopping leaves the side to move as it was
+        flow.Start();
+        flow.Click({0, 0});
+        flow.Click({0, 1});
+        flow.Click({0, 4});
+        flow.Click({0, 3});
+        flow.Undo();  // so redo has a move to make again
+        flow.ShowHint();
+        ASSERT_TRUE(flow.Hint()) << name;
+        const THint hint = *flow.Hint();
+        EXPECT_TRUE(flow.IsLit(hint.From)) << name << ": blinking like a computer";
+        while (timer.Pending()) timer.Fire();
+        ASSERT_TRUE(flow.Hint()) << name << ": the blinks are over, the marks stay";
+        EXPECT_EQ(flow.Hint()->From, hint.From);
+        EXPECT_EQ(flow.Hint()->To, hint.To);
+        EXPECT_FALSE(flow.IsLit(hint.From)) << name;
+        ASSERT_FALSE(view.Hints.empty());
+        EXPECT_EQ(view.Hints.back().To, hint.To) << name << ": the hint is told";
+        act(flow);
+        EXPECT_FALSE(flow.Hint()) << name;
+        flow.HoldForQuestion();
+        flow.Stop();
+    }
+    flow.Start();
+    flow.ShowHint();
+    timer.Fire();
+    flow.ShowHint();
+    EXPECT_TRUE(flow.Hint()) << "a new hint replaces the old one";
+    EXPECT_EQ(view.Hints.size(), acts.size() + 2);
+}
+
+// Every move is told as it is made, before its captures show, and the end
+// once the counts are final.
+TEST_F(Flow, MovesAndTheEndAreToldAsTheyHappen) {
+    Put(kLastCell);
+    flow.SetPlayer(csBlue, TPlayerKind::Greedy);
+    flow.Start();
+    flow.Click({3, 2});
+    flow.Click({3, 3});
+    ASSERT_EQ(view.Moves.size(), 1u);
+    EXPECT_EQ(view.Moves[0].Side, csRed);
+    EXPECT_EQ(view.Moves[0].From, (TCellAddr{3, 2}));
+    EXPECT_EQ(view.Moves[0].To, (TCellAddr{3, 3}));
+    EXPECT_TRUE(view.Moves[0].Clone);
+    EXPECT_EQ(view.Moves[0].Captured.size(), 3u);
+    EXPECT_EQ(flow.State(), TFlowState::CapturePause);
+    EXPECT_TRUE(view.Ends.empty());
+    RunUntil(TFlowState::WinnerBlinks);
+    EXPECT_EQ(view.Ends, std::vector<TGameResult>{TGameResult::RedWins});
+    EXPECT_EQ(game.Count(csRed), 18 + 1 + 3) << "its balls, the clone and the captures";
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST(Game, DefaultLayoutOnEverySize) {
 TEST(Game, SetupEditsCycleTheCell) {
     TGame game;
     const std::pair<TCellEdit, TCellState> edits[] = {
-        {TCellEdit::Place, csBlue}, {TCellEdit::Place, csRed},   {TCellEdit::Place, csBlue},
-        {TCellEdit::Clear, csEmpty}, {TCellEdit::Clear, csBlocked}, {TCellEdit::Clear, csEmpty},
-        {TCellEdit::Clear, csBlocked}, {TCellEdit::Place, csBlue}, {TCellEdit::Clear, csEmpty},
+        {TCellEdit::Place, csBlue},    {TCellEdit::Place, csRed},     {TCellEdit::Place, csBlue},
+        {TCellEdit::Clear, csEmpty},   {TCellEdit::Clear, csBlocked}, {TCellEdit::Clear, csEmpty},
+        {TCellEdit::Clear, csBlocked}, {TCellEdit::Place, csBlue},    {TCellEdit::Clear, csEmpty},
     };
     for (const auto& [edit, after] : edits) {
         game.EditCell({4, 4}, edit);
@@ -183,6 +183,37 @@ TEST(Game, UndoAndRedoStopWhereAPersonIsToMove) {
     ASSERT_TRUE(game.Undo());
     game.Play({0, 0}, {1, 0});
     EXPECT_FALSE(game.Redo());
+}
+
+// The last move travels with the positions undo and redo reach: after an
+// undo it is the move that led to the restored position, none at the start.
+TEST(Game, TheLastMoveFollowsUndoAndRedo) {
+    TGame game;
+    EXPECT_FALSE(game.LastMove()) << "setup";
+    ASSERT_TRUE(game.Start());
+    EXPECT_FALSE(game.LastMove()) << "the start";
+    game.Play({0, 0}, {0, 1});  // red clones
+    game.Play({0, 4}, {0, 2});  // blue jumps
+    const auto last = [&game] {
+        const auto& move = game.LastMove();
+        return move ? std::to_string(move->From.Col) + std::to_string(move->From.Idx) + "-" +
+                          std::to_string(move->To.Col) + std::to_string(move->To.Idx) +
+                          (move->Clone ? " clone" : " jump")
+                    : std::string("none");
+    };
+    EXPECT_EQ(last(), "04-02 jump");
+    const std::pair<bool (TGame::*)(), const char*> steps[] = {
+        {&TGame::Undo, "00-01 clone"}, {&TGame::Undo, "none"},        {&TGame::Redo, "00-01 clone"},
+        {&TGame::Redo, "04-02 jump"},  {&TGame::Undo, "00-01 clone"},
+    };
+    for (const auto& [step, expected] : steps) {
+        ASSERT_TRUE((game.*step)());
+        EXPECT_EQ(last(), expected);
+    }
+    game.Play({0, 1}, {1, 1});
+    EXPECT_EQ(last(), "01-11 clone") << "a new move";
+    game.ReturnToSetup();
+    EXPECT_FALSE(game.LastMove());
 }
 
 TEST(Game, UndoNeedsAPersonAndAGame) {

@@ -6,7 +6,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-TGamePosition At(int n, TCellState turn) { return {{static_cast<TCellState>(n % 4)}, turn}; }
+TGamePosition At(int n, TCellState turn) { return {{static_cast<TCellState>(n % 4)}, turn, {}}; }
 bool Person(TCellState side) { return side == csRed; }  // red a person, blue a computer
 
 TEST(GameHistory, UndoStopsAtThePersonsPositionAndRedoReturns) {

@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian
   pulseaudio pulseaudio-utils clang-format
+  python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox
 )
 
 [[ $# -gt 0 ]] || set -- game package test

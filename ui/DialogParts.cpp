@@ -7,6 +7,7 @@ void SetUpDialog(QDialog& dialog, const QString& caption, QSize client) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(caption);
+    dialog.setAccessibleName(caption);
     dialog.setFixedSize(client);
     QPalette palette = dialog.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

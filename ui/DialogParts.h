@@ -9,7 +9,8 @@
 
 // What the program's dialogs share: a dialog border with a close button
 // only, a fixed client size, the button-face colour and the small dialog
-// font; the dialog is centred by its frame on its parent's screen.
+// font; the dialog is centred by its frame on its parent's screen, and
+// assistive technology reads the caption as its name.
 void SetUpDialog(QDialog& dialog, const QString& caption, QSize client);
 
 // A label at a fixed place, in the dialog's font unless it is given another.

@@ -28,7 +28,7 @@ const std::vector<TKeyBinding>& KeyBindings() {
          TKeyCommand::PressCell,
          "press the cursor's cell as the left button does"},
         {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell, "setup: edit it as the right button does"},
-        {{Qt::Key_Escape}, TKeyCommand::Escape, "drop the selection, else hide the cursor"},
+        {{Qt::Key_Escape}, TKeyCommand::Escape, "drop the hint or the selection, else hide the cursor"},
         {{kCtrl | Qt::Key_N}, TKeyCommand::StartOrStop, "start; in a game, ask to stop it"},
         {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn"},
         {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y}, TKeyCommand::Redo, "make the moves taken back again"},

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <vector>
+
 namespace {
 TArrow ArrowOf(Qt::Key key) {
     switch (key) {
@@ -21,10 +23,31 @@ TArrow ArrowOf(Qt::Key key) {
 }
 }  // namespace
 
+// The board takes the keyboard for the window, so the cell cursor is the
+// focus assistive technology follows.
 TKeyboardControl::TKeyboardControl(TMainWindow& window) : QObject(&window), window_(window) {
+    window_.Board().setFocusPolicy(Qt::StrongFocus);
     window_.setFocusPolicy(Qt::StrongFocus);
+    window_.setFocusProxy(&window_.Board());
+    SetTabOrder();
     window_.setFocus();
     window_.installEventFilter(this);
+}
+
+// From the board through the game's buttons and the setup controls, each
+// side's flag beside its players, to the window's own buttons.
+void TKeyboardControl::SetTabOrder() {
+    TMainWindow& w = window_;
+    std::vector<QWidget*> order = {&w.Board(), w.StartButton(), w.StopButton(), w.FlagButton(csBlue)};
+    const auto addItems = [&order](const TChoiceGroup& group) {
+        for (int i = 0; i < group.ItemCount(); ++i) order.push_back(group.Item(i));
+    };
+    addItems(*w.PlayerGroup(csBlue));
+    addItems(*w.PlayerGroup(csRed));
+    order.push_back(w.FlagButton(csRed));
+    addItems(*w.SizeGroup());
+    order.insert(order.end(), {w.SoundButton(), w.RulesButton(), w.AboutButton(), w.ExitButton()});
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // Keys a focused control leaves unhandled come here too.
@@ -61,7 +84,7 @@ void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
 
 bool TKeyboardControl::ControlHasKeyboard() const {
     const QWidget* focus = window_.focusWidget();
-    return focus && focus != &window_;
+    return focus && focus != &window_ && focus != &window_.Board();
 }
 
 void TKeyboardControl::MoveCursor(Qt::Key arrow) {
@@ -79,14 +102,16 @@ void TKeyboardControl::PressCursorCell(Qt::MouseButton button) {
 }
 
 // From a control, the keyboard goes back to the board. On the board a
-// selection is dropped as a press on the selected ball drops it.
+// hint is dropped, and a selection as a press on the selected ball drops it.
 void TKeyboardControl::Escape() {
     if (ControlHasKeyboard()) {
         window_.setFocus(Qt::OtherFocusReason);
         return;
     }
     if (window_.Game().ComputerToMove()) return;
-    if (const auto selected = window_.Flow().Selected())
+    if (window_.Flow().Hint())
+        window_.Flow().CancelHint();
+    else if (const auto selected = window_.Flow().Selected())
         window_.PressCell(*selected, Qt::LeftButton);
     else
         window_.Board().HideCursor();

@@ -12,8 +12,9 @@ class TChoiceGroup;
 // The main window's keys (KeyTable). Keys for a control act as a click on
 // it, only when it could be clicked; keys on the board act on the cell
 // cursor while the board has the keyboard, and are refused as presses are
-// while a computer is to move. The window takes the keyboard from the
-// start; Tab and clicks move it to the radio groups and back, as Qt does.
+// while a computer is to move. The board takes the keyboard from the
+// start; Tab moves it round the buttons and the radio groups, and Esc
+// brings it back.
 class TKeyboardControl : public QObject {
 public:
     explicit TKeyboardControl(TMainWindow& window);
@@ -22,6 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetTabOrder();
     void Run(TKeyCommand command, Qt::Key key);
     bool ControlHasKeyboard() const;
     void MoveCursor(Qt::Key arrow);

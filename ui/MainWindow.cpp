@@ -1,9 +1,12 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "Accessibility.h"
+#include "Announcer.h"
 #include "BoardWidget.h"
 #include "ChoiceGroup.h"
 #include "DialogFonts.h"
+#include "GameSounds.h"
 #include "KeyboardControl.h"
 #include "PictureButton.h"
 #include "Pictures.h"
@@ -12,6 +15,7 @@
 #include "ResultDialog.h"
 #include "RulesDialog.h"
 #include "GameSounds.h"
+#include "Spoken.h"
 #include "VideoDialog.h"
 
 #include <QCloseEvent>
@@ -65,6 +69,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     setPalette(ground);
     setAutoFillBackground(true);
     setFont(DialogFont(11));
+    InstallAccessibility();
     CreateControls();
     videoDialog_ = new TVideoDialog(files_, this);
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
@@ -77,6 +82,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::CreateControls() {
+    announcer_ = new TAnnouncer(this);
     board_ = new TBoardWidget(flow_, this);
     connect(board_, &TBoardWidget::cellPressed, this, &TMainWindow::PressCell);
 
@@ -258,7 +264,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TMainWindow::BoardChanged() {
-    board_->update();
+    board_->CellsChanged();
     ShowCounts();
 }
 
@@ -270,12 +276,10 @@ void TMainWindow::ShowCounts() {
 // that side's colour.
 void TMainWindow::ShowTurn() {
     const TCellState turn = flow_.ShownTurn();
-    flags_[csRed]->SetPicture(turn == csRed ? QStringLiteral("red_flag_h") : QStringLiteral("red_flag"),
-                              turn == csRed ? QStringLiteral("Красный игрок ходит первым")
-                                            : QStringLiteral("Красный игрок"));
+    const auto name = [&](TCellState side) { return FlagName({side, turn, game_.InSetup(), game_.Player(side)}); };
+    flags_[csRed]->SetPicture(turn == csRed ? QStringLiteral("red_flag_h") : QStringLiteral("red_flag"), name(csRed));
     flags_[csBlue]->SetPicture(turn == csBlue ? QStringLiteral("blue_flag_h") : QStringLiteral("blue_flag"),
-                               turn == csBlue ? QStringLiteral("Синий игрок ходит первым")
-                                              : QStringLiteral("Синий игрок"));
+                               name(csBlue));
     if (game_.InSetup())
         unsetCursor();
     else
@@ -310,3 +314,11 @@ void TMainWindow::ShowResult(TGameResult result) {
     connect(dialog, &QDialog::finished, this, [this] { flow_.ResultClosed(); });
     dialog->open();
 }
+
+void TMainWindow::MoveMade(const TMoveResult& move) { announcer_->Announce(MoveText(move)); }
+
+void TMainWindow::GameEnded(TGameResult result) {
+    announcer_->Announce(ResultText(result, game_.Count(csRed), game_.Count(csBlue)));
+}
+
+void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }

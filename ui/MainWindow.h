@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class TAnnouncer;
 class TBoardWidget;
 class TChoiceGroup;
 class TDataFiles;
@@ -52,6 +53,7 @@ public:
     QLabel* CountLabel(TCellState side) const { return counts_[side]; }
     TChoiceGroup* SizeGroup() const { return sizeGroup_; }
     TChoiceGroup* PlayerGroup(TCellState side) const { return players_[side]; }
+    TAnnouncer* Announcer() const { return announcer_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +75,9 @@ private:
     void ShowVideo() override;
     void CloseVideo() override;
     void ShowResult(TGameResult result) override;
+    void MoveMade(const TMoveResult& move) override;
+    void GameEnded(TGameResult result) override;
+    void HintShown(TCellAddr from, TCellAddr to) override;
 
     const TDataFiles& files_;
     TGameSounds& sound_;
@@ -91,6 +96,7 @@ private:
     QLabel* counts_[2];
     TChoiceGroup* sizeGroup_;
     TChoiceGroup* players_[2];
+    TAnnouncer* announcer_;
     TVideoDialog* videoDialog_;
     TKeyboardControl* keyboard_;
     QPointer<QWidget> exitQuestion_;

@@ -2,11 +2,17 @@
 
 #include "Pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+const QColor kFocusBand(0xff, 0x94, 0x18);  // the cell cursor's orange
+const QColor kFocusEdge(0x1c, 0x16, 0x24);  // and its dark edge
+}  // namespace
 
 TPictureButton::TPictureButton(const QString& pictureName, const QString& name, QWidget* parent)
     : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     SetPicture(pictureName, name);
     resize(picture_.deviceIndependentSize().toSize());
 }
@@ -22,4 +28,29 @@ void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QSize size = picture_.deviceIndependentSize().toSize();
     painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture_);
+    if (!hasFocus()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kFocusEdge, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.setPen(QPen(kFocusBand, 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+}
+
+// Enter presses as Space does; the arrows belong to the board, not to
+// moving between buttons.
+void TPictureButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
+        click();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: event->ignore(); return;
+    default: break;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

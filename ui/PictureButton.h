@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A button that is only its picture, named by its tooltip.
+// A button that is only its picture, named by its tooltip. Tab reaches
+// it, a quiet frame shows that it has the keyboard, and Space or Enter
+// presses it; a click leaves the keyboard where it was.
 class TPictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -13,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

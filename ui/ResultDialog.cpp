@@ -57,5 +57,6 @@ TResultDialog::TResultDialog(TGameResult result, QWidget* parent) : QDialog(pare
     AddBall(*this, look.Right, {256, 16});
     AddBall(*this, look.Left, {16, 16});
     AddLabel(*this, look.Text, look.TextPlace)->setAlignment(Qt::AlignCenter);
+    setAccessibleDescription(look.Text);
     AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164});
 }

@@ -1,10 +1,12 @@
 #include "BoardWidget.h"
 
+#include "BoardAccessible.h"
 #include "CellGeometry.h"
 #include "GameFlow.h"
 #include "Geometry.h"
 #include "Pictures.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,8 +25,17 @@ TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent)
              LoadPicture(QStringLiteral("EMPTY")), LoadPicture(QStringLiteral("BLACK"))},
       lit_{LoadPicture(QStringLiteral("RED_H")), LoadPicture(QStringLiteral("BLUE_H")),
            LoadPicture(QStringLiteral("EMPTY_H"))},
-      cursorFrame_(LoadPicture(QStringLiteral("CURSOR_FRAME"))) {
+      cursorFrame_(LoadPicture(QStringLiteral("CURSOR_FRAME"))),
+      lastTo_(LoadPicture(QStringLiteral("LAST_TO"))),
+      lastFrom_(LoadPicture(QStringLiteral("LAST_FROM"))),
+      hint_(LoadPicture(QStringLiteral("HINT"))) {
     BoardResized();
+}
+
+void TBoardWidget::CellsChanged() {
+    update();
+    if (!QAccessible::isActive()) return;
+    if (auto* board = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(this))) board->Refresh();
 }
 
 QSize TBoardWidget::BoardSize() const {
@@ -37,7 +48,7 @@ void TBoardWidget::PlaceAt(QPoint origin) { move(origin - QPoint(kMargin, kMargi
 void TBoardWidget::BoardResized() {
     resize(BoardSize() + QSize(2 * kMargin, 2 * kMargin));
     if (cursor_ && !TGeometry::For(flow_.Game().Size()).Contains(cursor_->Col, cursor_->Idx)) cursor_.reset();
-    update();
+    CellsChanged();
 }
 
 // Columns overlap; each starts half a cell below its neighbour nearer the middle.
@@ -67,12 +78,29 @@ std::optional<TCellAddr> TBoardWidget::CellAt(QPoint point) const {
 void TBoardWidget::ShowCursor(TCellAddr cell) {
     cursor_ = cell;
     update();
+    TellFocus();
 }
 
 void TBoardWidget::HideCursor() {
     if (!cursor_) return;
     cursor_.reset();
     update();
+    TellFocus();
+}
+
+void TBoardWidget::Press(TCellAddr cell) { emit cellPressed(cell, Qt::LeftButton); }
+
+void TBoardWidget::TellFocus() {
+    if (!hasFocus()) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    if (cursor_) event.setChild(TGeometry::For(flow_.Game().Size()).Flat(cursor_->Col, cursor_->Idx));
+    QAccessible::updateAccessibility(&event);
+}
+
+// Qt tells of the board's own focus after this; the cursor's cell follows it.
+void TBoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (cursor_) QMetaObject::invokeMethod(this, &TBoardWidget::TellFocus, Qt::QueuedConnection);
 }
 
 const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {
@@ -87,7 +115,21 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
             const TCellAddr cell{c, i};
             painter.drawPixmap(CellRect(cell).topLeft(), CellPicture(flow_.Shown(cell), flow_.IsLit(cell)));
         }
+    PaintMarks(painter);
     if (cursor_) painter.drawPixmap(CellRect(*cursor_).topLeft() - QPoint(kMargin, kMargin), cursorFrame_);
+}
+
+// The last move stays marked until the next one; the hint until the
+// person acts.
+void TBoardWidget::PaintMarks(QPainter& painter) const {
+    if (const auto& last = flow_.Game().LastMove()) {
+        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_);
+        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_);
+    }
+    if (const auto hint = flow_.Hint()) {
+        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_);
+        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_);
+    }
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event) {

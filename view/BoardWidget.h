@@ -10,12 +10,18 @@
 
 class TGameFlow;
 
-// Paints the board as the game flow shows it, finds the cell under a press
-// and carries the keyboard's cell cursor.
+// Paints the board as the game flow shows it with the last move's and the
+// hint's marks, finds the cell under a press and carries the keyboard's cell
+// cursor, which is also assistive technology's focus.
 class TBoardWidget : public QWidget {
     Q_OBJECT
 public:
     TBoardWidget(const TGameFlow& flow, QWidget* parent);
+
+    const TGameFlow& Flow() const { return flow_; }
+    // What the flow shows changed: paints it again and tells assistive
+    // technology which cells read differently.
+    void CellsChanged();
 
     // The board's own size, without the margin the cursor's frame reaches into.
     QSize BoardSize() const;
@@ -31,6 +37,8 @@ public:
     std::optional<TCellAddr> Cursor() const { return cursor_; }
     void ShowCursor(TCellAddr cell);
     void HideCursor();
+    // As a left click on the cell, for assistive technology's press action.
+    void Press(TCellAddr cell);
 
 signals:
     void cellPressed(TCellAddr cell, Qt::MouseButton button);
@@ -39,14 +47,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     const QPixmap& CellPicture(TCellState state, bool lit) const;
+    void PaintMarks(QPainter& painter) const;
+    // Assistive technology's focus follows the cursor while the board has the keyboard.
+    void TellFocus();
 
     const TGameFlow& flow_;
     std::array<QPixmap, 4> plain_;  // by cell state
     std::array<QPixmap, 3> lit_;    // by cell state; a knocked-out cell is never lit
     QPixmap cursorFrame_;
+    QPixmap lastTo_;
+    QPixmap lastFrom_;
+    QPixmap hint_;
     std::optional<TCellAddr> cursor_;
     quint64 lastPressTime_ = 0;
 };

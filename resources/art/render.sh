@@ -160,6 +160,24 @@ for s in 1 2; do
     [ "$a" = 0 ] || { echo "$out: corner pixel not transparent ($a)" >&2; exit 1; }
 done
 
+# --- marks over a cell: the last move and the hint, with alpha -------------
+# The corners, where neighbouring cells meet, must stay clear.
+declare -A MARK=(
+    [LAST_TO]='#to{display:inline}'
+    [LAST_FROM]='#from{display:inline}'
+    [HINT]='#hint{display:inline}'
+)
+for s in 1 2; do
+    for name in "${!MARK[@]}"; do
+        out=$OUT/$name$(suffix $s).png
+        svg2png marks.svg $s "$TMP/m.png" "${MARK[$name]}"
+        convert "$TMP/m.png" -background "$KEY" -alpha background "${PNGOPT[@]}" \
+            -define png:color-type=6 "PNG32:$out"
+        a=$(convert "$out" -format '%[fx:int(255*p{0,0}.a)]' info:)
+        [ "$a" = 0 ] || { echo "$out: corner pixel not transparent ($a)" >&2; exit 1; }
+    done
+done
+
 # --- program icon, with alpha ----------------------------------------------
 for n in 16 32 48 64 128 256; do
     rsvg-convert -w $n -h $n "$ART/icon.svg" -o "$TMP/i.png"
