@@ -23,8 +23,9 @@ QStringList Messages(const QSignalSpy& spy) {
     return messages;
 }
 
-// Every file that cannot be played is told once, with its reason; the rest
-// of the run stays quiet about it, and a file that appears later is used.
+// Every file that cannot be played is told once, with its reason, when its
+// sound is first asked for; the rest of the run stays quiet about it, and a
+// file that appears later is used.
 TEST(SoundPlayer, TellsEachFileThatCannotPlayOnceAndUsesOneThatAppearsLater) {
     QTemporaryDir sounds;
     QTemporaryDir elsewhere;
@@ -40,13 +41,7 @@ TEST(SoundPlayer, TellsEachFileThatCannotPlayOnceAndUsesOneThatAppearsLater) {
     TSoundPlayer player(files, output);
     QSignalSpy problems(&player, &TSoundPlayer::fileProblem);
     player.Preload();
-    const QString missing = QStringLiteral("Не удалось открыть файл «%1»: файл не найден.");
-    EXPECT_EQ(
-        Messages(problems),
-        (QStringList{missing.arg("Start.wav"),
-                     QStringLiteral("Не удалось открыть файл «Move.wav»: частота 1 Гц вне пределов 4000–192000 Гц."),
-                     missing.arg("Copy.wav"), missing.arg("eat.wav"),
-                     QStringLiteral("Не удалось открыть файл «PlayerWin.wav»: файл больше 32 МБ.")}));
+    EXPECT_TRUE(Messages(problems).isEmpty()) << "nothing is told before it is asked for";
 
     Write(sounds.filePath("eat.wav"), TWaveFile{.Samples = SamplesOf(std::vector<std::int32_t>(441, 100), 2)}.Bytes());
     for (const TSound sound : {TSound::Start, TSound::Move, TSound::Copy, TSound::Capture, TSound::Win}) {
@@ -54,7 +49,13 @@ TEST(SoundPlayer, TellsEachFileThatCannotPlayOnceAndUsesOneThatAppearsLater) {
         EXPECT_NO_THROW(player.Play(sound));
     }
     player.Stop();
-    EXPECT_EQ(problems.size(), 5) << Messages(problems).join('\n').toStdString();
+    const QString missing = QStringLiteral("Не удалось открыть файл «%1»: файл не найден.");
+    EXPECT_EQ(
+        Messages(problems),
+        (QStringList{missing.arg("Start.wav"),
+                     QStringLiteral("Не удалось открыть файл «Move.wav»: частота 1 Гц вне пределов 4000–192000 Гц."),
+                     missing.arg("Copy.wav"),
+                     QStringLiteral("Не удалось открыть файл «PlayerWin.wav»: файл больше 32 МБ.")}));
     QDir::setCurrent(before);
 }
 
