@@ -14,11 +14,10 @@ TPictureButton::TPictureButton(const QString& pictureName, const QString& name, 
     : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
     SetPicture(pictureName, name);
-    resize(picture_.deviceIndependentSize().toSize());
 }
 
 void TPictureButton::SetPicture(const QString& pictureName, const QString& name) {
-    picture_ = LoadPicture(pictureName);
+    picture_ = TPicture(pictureName);
     setToolTip(name);
     setAccessibleName(name);
     update();
@@ -26,8 +25,9 @@ void TPictureButton::SetPicture(const QString& pictureName, const QString& name)
 
 void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QSize size = picture_.deviceIndependentSize().toSize();
-    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture_);
+    const QPixmap& picture = picture_.Pixmap();
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture);
     if (!hasFocus()) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
+#include "Pictures.h"
 
 // A button that is only its picture, named by its tooltip. Tab reaches
 // it, a quiet frame shows that it has the keyboard, and Space or Enter
@@ -18,5 +18,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap picture_;
+    TPicture picture_{QString()};
 };

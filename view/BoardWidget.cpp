@@ -21,14 +21,13 @@ constexpr int kColumnStep = kCellPixels.Width - kCellPixels.Overlap;
 TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent)
     : QWidget(parent),
       flow_(flow),
-      plain_{LoadPicture(QStringLiteral("RED")), LoadPicture(QStringLiteral("BLUE")),
-             LoadPicture(QStringLiteral("EMPTY")), LoadPicture(QStringLiteral("BLACK"))},
-      lit_{LoadPicture(QStringLiteral("RED_H")), LoadPicture(QStringLiteral("BLUE_H")),
-           LoadPicture(QStringLiteral("EMPTY_H"))},
-      cursorFrame_(LoadPicture(QStringLiteral("CURSOR_FRAME"))),
-      lastTo_(LoadPicture(QStringLiteral("LAST_TO"))),
-      lastFrom_(LoadPicture(QStringLiteral("LAST_FROM"))),
-      hint_(LoadPicture(QStringLiteral("HINT"))) {
+      plain_{TPicture(QStringLiteral("RED")), TPicture(QStringLiteral("BLUE")), TPicture(QStringLiteral("EMPTY")),
+             TPicture(QStringLiteral("BLACK"))},
+      lit_{TPicture(QStringLiteral("RED_H")), TPicture(QStringLiteral("BLUE_H")), TPicture(QStringLiteral("EMPTY_H"))},
+      cursorFrame_(QStringLiteral("CURSOR_FRAME")),
+      lastTo_(QStringLiteral("LAST_TO")),
+      lastFrom_(QStringLiteral("LAST_FROM")),
+      hint_(QStringLiteral("HINT")) {
     BoardResized();
 }
 
@@ -104,7 +103,7 @@ void TBoardWidget::focusInEvent(QFocusEvent* event) {
 }
 
 const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {
-    return lit && state != csBlocked ? lit_[state] : plain_[state];
+    return (lit && state != csBlocked ? lit_[state] : plain_[state]).Pixmap();
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*) {
@@ -116,19 +115,19 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
             painter.drawPixmap(CellRect(cell).topLeft(), CellPicture(flow_.Shown(cell), flow_.IsLit(cell)));
         }
     PaintMarks(painter);
-    if (cursor_) painter.drawPixmap(CellRect(*cursor_).topLeft() - QPoint(kMargin, kMargin), cursorFrame_);
+    if (cursor_) painter.drawPixmap(CellRect(*cursor_).topLeft() - QPoint(kMargin, kMargin), cursorFrame_.Pixmap());
 }
 
 // The last move stays marked until the next one; the hint until the
 // person acts.
 void TBoardWidget::PaintMarks(QPainter& painter) const {
     if (const auto& last = flow_.Game().LastMove()) {
-        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_);
-        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_);
+        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_.Pixmap());
+        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_.Pixmap());
     }
     if (const auto hint = flow_.Hint()) {
-        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_);
-        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_);
+        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_.Pixmap());
+        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_.Pixmap());
     }
 }
 

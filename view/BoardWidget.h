@@ -2,6 +2,8 @@
 
 #include "CellState.h"
 
+#include "Pictures.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -56,12 +58,12 @@ private:
     void TellFocus();
 
     const TGameFlow& flow_;
-    std::array<QPixmap, 4> plain_;  // by cell state
-    std::array<QPixmap, 3> lit_;    // by cell state; a knocked-out cell is never lit
-    QPixmap cursorFrame_;
-    QPixmap lastTo_;
-    QPixmap lastFrom_;
-    QPixmap hint_;
+    std::array<TPicture, 4> plain_;  // by cell state
+    std::array<TPicture, 3> lit_;    // by cell state; a knocked-out cell is never lit
+    TPicture cursorFrame_;
+    TPicture lastTo_;
+    TPicture lastFrom_;
+    TPicture hint_;
     std::optional<TCellAddr> cursor_;
     quint64 lastPressTime_ = 0;
 };
