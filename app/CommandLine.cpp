@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "KeyTable.h"
 #include "DataFiles.h"
+#include "KeyTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,8 +39,7 @@ QString Help() {
                 .arg(QStringLiteral("Tab"), -24)
                 .arg(QStringLiteral("between the board and the radio groups; Esc back"));
     help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
-    for (const QString& place : TDataFiles().SearchPath())
-        help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
+    for (const QString& place : TDataFiles().SearchPath()) help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
     help += QStringLiteral(
         "\nExit status: 0 when done, 1 when this help or the version cannot be\n"
         "written (one line on standard error says why), 2 for a bad argument.\n");

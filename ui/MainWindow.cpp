@@ -14,7 +14,6 @@
 #include "Questions.h"
 #include "ResultDialog.h"
 #include "RulesDialog.h"
-#include "GameSounds.h"
 #include "Spoken.h"
 #include "VideoDialog.h"
 
@@ -145,10 +144,9 @@ void TMainWindow::PlaceControls() {
     const QSize client = kDesignClient + board - designBoard;
     setFixedSize(client);
     const auto place = [&](QWidget* control, QRect design, int horizontal, int vertical) {
-        control->setGeometry(
-            Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
-            Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
-            design.width(), design.height());
+        control->setGeometry(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
+                             Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
+                             design.width(), design.height());
     };
     board_->PlaceAt(kBoardOrigin);
     board_->BoardResized();
