@@ -46,11 +46,11 @@ protected:
     }
     // The program's own sounds from their files, their problems told as
     // the program tells them: the window shows, and the sounds load then.
-    void UseTheSoundPlayer() {
+    void UseTheSoundPlayer(TFlowTimes times = {0, 0, 0, 0, 0}) {
         window.reset();
         output_ = std::make_unique<TSoundOutput>();
         player_ = std::make_unique<TSoundPlayer>(*Files, *output_);
-        window = std::make_unique<TMainWindow>(*Files, *player_, TFlowTimes{0, 0, 0, 0, 0});
+        window = std::make_unique<TMainWindow>(*Files, *player_, times);
         QObject::connect(player_.get(), &TSoundPlayer::fileProblem, window.get(), &TMainWindow::ShowSoundProblem);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -375,5 +375,81 @@ TEST_F(ComputerTurns, AGameWithTheRealSoundAndClip) {
     ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
     EXPECT_TRUE(BoxTexts().empty());
 }
+
+// Media files that cannot be used, each beside good ones: the step that
+// needs it goes on at once and the game reaches its result.
+struct TBadMedia {
+    const char* Name;
+    const char* File;
+    QByteArray Bytes;
+};
+
+void PrintTo(const TBadMedia& c, std::ostream* os) { *os << c.Name; }
+
+// A wave header that claims one sample a second, over 100 KB of data.
+QByteArray OneHertzWave() {
+    QByteArray wave("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto put = [&wave](quint32 value, int bytes) {
+        for (int k = 0; k < bytes; ++k) wave.append(static_cast<char>((value >> (8 * k)) & 0xff));
+    };
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(1, 4);  // 1 Hz
+    put(2, 4);
+    put(2, 2);
+    put(16, 2);
+    wave.append("data", 4);
+    put(100 * 1024, 4);
+    wave.append(QByteArray(100 * 1024, 'x'));
+    return wave;
+}
+
+class BadMedia : public ComputerTurns, public ::testing::WithParamInterface<TBadMedia> {
+protected:
+    static bool IsClip() { return QString::fromLatin1(GetParam().File) == QStringLiteral("video.AVI"); }
+    void SetUp() override {
+        ComputerTurns::SetUp();
+        const QDir built(QCoreApplication::applicationDirPath());
+        for (const char* name : {"Start.wav", "Move.wav", "Copy.wav", "eat.wav", "PlayerWin.wav", "video.AVI"})
+            QFile::copy(built.filePath(name), QDir(Nowhere.path()).filePath(name));
+        QFile bad(QDir(Nowhere.path()).filePath(GetParam().File));
+        bad.remove();
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(GetParam().Bytes);
+        bad.close();
+        HideMediaFiles();
+        UseTheSoundPlayer(TFlowTimes{0, 0, 0, 0, IsClip() ? 13000 : 0});
+    }
+};
+
+TEST_P(BadMedia, TheGameGoesOnToItsResult) {
+    Setup(4, 0, 1, true);
+    LayOut(kRedWinsByOneMove);
+    CloseResultsAsTheyCome();
+    Click(Window().StartButton());
+    AnswerEveryBox();
+    RedFillsTheBoard();
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::Video; }, 5000));
+    QElapsedTimer clip;
+    clip.start();
+    ASSERT_TRUE(RunUntil([this] {
+        if (OpenBox()) Answer(QStringLiteral("OK"));
+        return Game().InSetup();
+    }));
+    if (IsClip()) {
+        EXPECT_LT(clip.elapsed(), 1000) << "a clip that cannot play closes at once";
+    } else {
+        EXPECT_EQ(BoxTexts().size(), 1u) << "the bad sound is told once";
+    }
+    EXPECT_EQ(ResultTitles, std::vector<QString>{kWin});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadMedia,
+                         ::testing::Values(TBadMedia{"one_hertz_start_sound", "Start.wav", OneHertzWave()},
+                                           TBadMedia{"random_bytes_start_sound", "Start.wav", QByteArray(4096, '\x5a')},
+                                           TBadMedia{"empty_clip", "video.AVI", QByteArray()},
+                                           TBadMedia{"random_bytes_clip", "video.AVI", QByteArray(65536, '\x5a')}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
