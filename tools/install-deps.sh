@@ -21,7 +21,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian
-  pulseaudio pulseaudio-utils clang-format
+  pulseaudio pulseaudio-utils clang-format ccache
   python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox
 )
 
