@@ -5,7 +5,6 @@
 
 #include <optional>
 
-
 enum class TArrow { Up, Down, Left, Right };
 
 // Where an arrow key takes the keyboard's cell cursor. Up and Down stay in

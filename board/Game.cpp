@@ -36,6 +36,7 @@ void TGame::SetCells(const TPosition& position) {
 bool TGame::Start() {
     if (!setup_ || !HasMove(position_, csRed) || !HasMove(position_, csBlue)) return false;
     layout_ = position_;
+    first_ = turn_;
     setup_ = false;
     history_.Clear();
     return true;
@@ -45,6 +46,27 @@ void TGame::ReturnToSetup() {
     setup_ = true;
     position_ = layout_;
     history_.Clear();
+}
+
+bool TGame::Load(const TGameRecord& record) {
+    if (!setup_) return false;
+    TGame loaded(record.Layout.Masks->Size());
+    loaded.position_ = record.Layout;
+    loaded.layout_ = record.Layout;
+    loaded.turn_ = record.First;
+    loaded.players_ = record.Players;
+    if (!record.Moves.empty() && !loaded.Start()) return false;
+    for (const TMove& move : record.Moves) {
+        if (!loaded.IsLegal(move.From, move.To) || loaded.Blocked()) return false;
+        loaded.Play(move.From, move.To);
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+TGameRecord TGame::Record() const {
+    if (setup_) return {position_, turn_, players_, {}};
+    return {layout_, first_, players_, history_.Moves()};
 }
 
 std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
@@ -62,7 +84,7 @@ bool TGame::IsLegal(TCellAddr from, TCellAddr to) const {
 }
 
 TMoveResult TGame::Play(TCellAddr from, TCellAddr to) {
-    history_.Record(Snapshot());
+    history_.Record(Snapshot(), {from, to});
     const TBoardMasks& masks = *position_.Masks;
     TMoveResult move{turn_, from, to, masks.Adjacent[masks.Bit(from)].Has(masks.Bit(to)), {}};
     for (int bit : ApplyMove(position_, turn_, from, to)) move.Captured.push_back(masks.Addr(bit));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "GameFile.h"
 #include "GameResult.h"
 #include "History.h"
 #include "PlayerKind.h"
@@ -55,6 +56,16 @@ public:
     // move stays.
     void ReturnToSetup();
 
+    // Setup only: the record's size, first side, players and layout; with
+    // moves, the game started from it and every move played, so the
+    // history holds every position. False, with nothing changed, for a
+    // record whose layout cannot start or whose moves break the rules.
+    bool Load(const TGameRecord& record);
+    // What a file keeps of the game: in setup the cells as the layout and
+    // no moves; in a game its layout, first side, players and the moves
+    // that led to the current position.
+    TGameRecord Record() const;
+
     // The empty cells within reach of the ball, in reach order; none for
     // a cell that is not a ball of the side to move.
     std::vector<TCellAddr> Targets(TCellAddr from) const;
@@ -78,6 +89,7 @@ private:
     TPosition position_;
     TPosition layout_;
     TCellState turn_ = csRed;
+    TCellState first_ = csRed;  // who moved first in the game under way
     bool setup_ = true;
     std::array<TPlayerKind, 2> players_{TPlayerKind::Person, TPlayerKind::Person};
     TGameHistory history_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "Move.h"
 
 #include <functional>
 #include <optional>
@@ -17,14 +18,18 @@ struct TGamePosition {
 // Chooses the positions a step back or forward stops at, by their side to move.
 using TStopAt = std::function<bool(TCellState side)>;
 
-// The positions a game has passed through, for taking moves back and making
-// them again. Only the game's real moves are recorded.
+// The positions a game has passed through and the moves between them, for
+// taking moves back and making them again. Only the game's real moves are
+// recorded.
 class TGameHistory {
 public:
-    // A move is about to be made from `before`; what was taken back is
+    // The move is about to be made from `before`; what was taken back is
     // dropped, since the game now goes another way.
-    void Record(TGamePosition before);
+    void Record(TGamePosition before, TMove move);
     void Clear();
+    // The moves that led to the current position, the first first; what was
+    // taken back is not among them.
+    std::vector<TMove> Moves() const;
 
     // From `current` back to the latest recorded position that stops; none
     // when no recorded position does, and then nothing changes.
@@ -34,6 +39,10 @@ public:
     std::optional<TGamePosition> Redo(TGamePosition current, const TStopAt& stop);
 
 private:
-    std::vector<TGamePosition> back_;     // the oldest first
-    std::vector<TGamePosition> forward_;  // the next one last
+    struct TStep {
+        TGamePosition Position;
+        TMove Move;  // back: the move made from the position; forward: the move that reached it
+    };
+    std::vector<TStep> back_;     // the oldest first
+    std::vector<TStep> forward_;  // the next one last
 };

@@ -37,9 +37,9 @@ TEST(Game, DefaultLayoutOnEverySize) {
 TEST(Game, SetupEditsCycleTheCell) {
     TGame game;
     const std::pair<TCellEdit, TCellState> edits[] = {
-        {TCellEdit::Place, csBlue}, {TCellEdit::Place, csRed},   {TCellEdit::Place, csBlue},
-        {TCellEdit::Clear, csEmpty}, {TCellEdit::Clear, csBlocked}, {TCellEdit::Clear, csEmpty},
-        {TCellEdit::Clear, csBlocked}, {TCellEdit::Place, csBlue}, {TCellEdit::Clear, csEmpty},
+        {TCellEdit::Place, csBlue},    {TCellEdit::Place, csRed},     {TCellEdit::Place, csBlue},
+        {TCellEdit::Clear, csEmpty},   {TCellEdit::Clear, csBlocked}, {TCellEdit::Clear, csEmpty},
+        {TCellEdit::Clear, csBlocked}, {TCellEdit::Place, csBlue},    {TCellEdit::Clear, csEmpty},
     };
     for (const auto& [edit, after] : edits) {
         game.EditCell({4, 4}, edit);
