@@ -50,8 +50,8 @@ struct TBadCase {
 void PrintTo(const TBadCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBadCase kBadCases[] = {
-    {"no command", {}, "", "", "expected a command, analyse or play (see --help)"},
-    {"unknown command", {"solve"}, "", "", "unknown command 'solve', expected analyse or play (see --help)"},
+    {"no command", {}, "", "", "expected a command, analyse, play or replay (see --help)"},
+    {"unknown command", {"solve"}, "", "", "unknown command 'solve', expected analyse, play or replay (see --help)"},
     {"missing side", {"analyse", "--level", "2"}, kWorked, "", "analyse: expected --side red|blue"},
     {"missing level", {"analyse", "--side", "red"}, kWorked, "", "analyse: expected --level 1|2|3"},
     {"unknown side",

@@ -1,9 +1,12 @@
 #include "EngineTool.h"
 
 #include "Engine.h"
+#include "Game.h"
+#include "GameFile.h"
 #include "Geometry.h"
 #include "PositionPlay.h"
 #include "PositionText.h"
+#include "Replay.h"
 #include "Tie.h"
 
 #include <cerrno>
@@ -24,6 +27,7 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
 
   zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
   zolvex-engine play --size 4|5|6 --red 1|2|3 --blue 1|2|3 [--seed S] [--games G]
+  zolvex-engine replay FILE
   zolvex-engine --help
 
 analyse reads positions from FILE, or from standard input without it or
@@ -35,6 +39,9 @@ would make for the side:
                          search one or two answers deep, and V is the value
                          (the gain less the value of the best answer)
   move none              the side has no legal move
+FILE may also be a game file (it starts with its header, zolvex-game, or a
+comment): then the position after its last move is analysed, for the side
+given or, without --side, for the side to move there.
 With --entries, levels 2 and 3 first print every candidate move in table
 order (balls column by column from the left, top to bottom, each with its
 empty cells within reach in the same order):
@@ -46,6 +53,27 @@ the empty cells. It prints one line per game, then the totals:
   game K red R blue B moves M winner red|blue|draw
   summary red W blue W draw D
 --games G plays G games (default 1).
+
+replay reads a game file, checks every move against the rules and prints
+each move, then the position after the last one and its balls:
+  move K red|blue C,I C,I clone|jump gain G captured C,I ...|none
+  position                  followed by the position, one line per column
+  balls red R blue B
+  next red|blue             the side to move, or, when it cannot move:
+  over SIDE cannot move, red R blue B winner red|blue|draw
+                            the count once the other side took the empty cells
+
+Game file format (UTF-8 text, LF or CR LF line ends; blank lines and lines
+starting with # are ignored; the keys in this order):
+  zolvex-game 1
+  size 4|5|6
+  first red|blue            the side that moved first
+  red person|computer 1|2|3
+  blue person|computer 1|2|3
+  layout                    then the layout in the position format
+  moves                     then one move a line, source then target: C,I C,I
+A file without moves is a layout. A file of more than 1048576 bytes, or
+that is not a regular file, is refused unread.
 
 Ties between equal moves are drawn with the C runtime's rand(). --seed S
 seeds it once before the first position; game K of play is seeded with
@@ -71,7 +99,8 @@ byte, line or column line that cannot belong to a position. Positions
 before it have been answered, nothing is printed for it.
 
 Exit status: 0 when done, 1 when the output cannot be written (one line on
-standard error says why), 2 for bad input.
+standard error says why), 2 for bad input, a bad game file among it: its
+one line names the file, the line and what was expected there.
 )";
 
 struct TBadInput {
@@ -274,13 +303,58 @@ private:
     bool done_ = false;
 };
 
+// Game files
+
+// A position never starts with these; a game file starts with its header
+// or a comment.
+bool StartsGameFile(int first) { return first == 'z' || first == '#'; }
+
+std::string GameFileFault(const std::string& name, const TGameFileError& error) {
+    return name + (error.Line > 0 ? ", " : ": ") + GameFileMessage(error);
+}
+
+// A stream holding a game file, read to one byte past the bound the reader
+// refuses.
+TGameFileResult ReadGameFile(std::istream& in, const std::string& name) {
+    std::string text(kMaxGameFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) Fail("cannot read " + name);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ParseGameFile(text);
+}
+
+// The game after the file's last move.
+TGame GameOfFile(const TGameFileResult& result, const std::string& name) {
+    if (const auto* error = std::get_if<TGameFileError>(&result)) Fail(GameFileFault(name, *error));
+    TGame game;
+    game.Load(std::get<TGameRecord>(result));
+    return game;
+}
+
+int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    TArguments words(args, "replay");
+    std::optional<std::string> file;
+    while (!words.Done()) {
+        const std::string word = words.Take();
+        if (word.starts_with("-") && word != "-") words.Unknown(word);
+        if (file) Fail("unexpected argument " + Quoted(word) + ": replay reads one FILE");
+        file = word;
+    }
+    if (!file) Fail("replay: expected a FILE");
+    const std::string name = *file == "-" ? "standard input" : Quoted(*file);
+    const TGameFileResult result = *file == "-" ? ReadGameFile(in, name) : LoadGameFile(*file);
+    if (const auto* error = std::get_if<TGameFileError>(&result)) Fail(GameFileFault(name, *error));
+    Send(out, ReplayText(std::get<TGameRecord>(result)));
+    return 0;
+}
+
 // Moves
 
 std::string Cell(TCellAddr a) { return std::to_string(a.Col) + "," + std::to_string(a.Idx); }
 
 // The lines printed for one position.
-std::string Analyse(const TPositionText& text, TCellState side, int level, bool entries) {
-    const TPosition position = PositionOfColumns(text.Columns);
+std::string Analyse(const std::vector<std::string>& columns, TCellState side, int level, bool entries) {
+    const TPosition position = PositionOfColumns(columns);
     const TPlayerKind kind = PlayerKindOf(level);
     std::ostringstream out;
     if (entries && kind != TPlayerKind::Greedy)
@@ -323,7 +397,6 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
             file = word;
         }
     }
-    if (!side) Fail("analyse: expected --side red|blue");
     if (!level) Fail("analyse: expected --level 1|2|3");
 
     std::ifstream stream;
@@ -331,10 +404,19 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
         stream.open(*file);
         if (!stream) Fail("cannot open " + Quoted(*file));
     }
+    std::istream& input = stream.is_open() ? stream : in;
+    const std::string name = stream.is_open() ? Quoted(*file) : "standard input";
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
-    TPositionReader reader(stream.is_open() ? stream : in, stream.is_open() ? Quoted(*file) : "standard input");
+    if (StartsGameFile(input.peek())) {
+        const TGame game = GameOfFile(ReadGameFile(input, name), name);
+        const TCellState analysed = side.value_or(game.Turn());
+        Send(out, Analyse(ColumnsOfPosition(game.Position()), analysed, *level, entries));
+        return 0;
+    }
+    if (!side) Fail("analyse: expected --side red|blue");
+    TPositionReader reader(input, name);
     TPositionText position;
-    while (reader.Next(position)) Send(out, Analyse(position, *side, *level, entries));
+    while (reader.Next(position)) Send(out, Analyse(position.Columns, *side, *level, entries));
     return 0;
 }
 
@@ -418,10 +500,11 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
                 Send(out, kHelp);
                 return 0;
             }
-        if (args.empty()) Fail("expected a command, analyse or play (see --help)");
+        if (args.empty()) Fail("expected a command, analyse, play or replay (see --help)");
         if (args[0] == "analyse") return RunAnalyse(args, in, out);
         if (args[0] == "play") return RunPlay(args, out);
-        Fail("unknown command " + Quoted(args[0]) + ", expected analyse or play (see --help)");
+        if (args[0] == "replay") return RunReplay(args, in, out);
+        Fail("unknown command " + Quoted(args[0]) + ", expected analyse, play or replay (see --help)");
     } catch (const TBadInput& bad) {
         out.flush();
         err << "zolvex-engine: " << bad.Message << '\n';
