@@ -12,13 +12,14 @@ QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
     dialog->setAcceptMode(mode);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters({QStringLiteral("Игры Zolvex (*.zolvex)"), QStringLiteral("Все файлы (*)")});
-    dialog->setDefaultSuffix(QStringLiteral("zolvex"));
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
     dialog->setLabelText(QFileDialog::Accept, save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    if (save)
-        dialog->selectFile(QDateTime::currentDateTime().toString(QStringLiteral("'zolvex-'yyyy-MM-dd-HHmm'.zolvex'")));
+    if (!save) return dialog;
+    // Only a new name gets the suffix: an open takes the name as typed.
+    dialog->setDefaultSuffix(QStringLiteral("zolvex"));
+    dialog->selectFile(QDateTime::currentDateTime().toString(QStringLiteral("'zolvex-'yyyy-MM-dd-HHmm'.zolvex'")));
     return dialog;
 }
