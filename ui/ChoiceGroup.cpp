@@ -3,11 +3,10 @@
 #include <QBoxLayout>
 #include <QRadioButton>
 
-TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::Orientation orientation,
-                           QWidget* parent)
+TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::Orientation orientation, QWidget* parent)
     : QGroupBox(title, parent) {
-    auto* layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
-                                  this);
+    auto* layout =
+        new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
     layout->setContentsMargins(6, title.isEmpty() ? 2 : 0, 2, 2);
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
