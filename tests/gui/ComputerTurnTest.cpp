@@ -269,8 +269,8 @@ TEST_F(ComputerTurns, MissingSoundsAreToldOnceEachAndTheMovesStillComplete) {
     EXPECT_EQ(Game().At({4, 3}), csRed) << "the captures were made";
     EXPECT_EQ(Game().Count(csRed), 21);
     const QString missing = QStringLiteral("Не удалось открыть файл «%1»: файл не найден.");
-    EXPECT_EQ(BoxTexts(), (std::vector<QString>{missing.arg("Start.wav"), missing.arg("Copy.wav"),
-                                                missing.arg("eat.wav")}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<QString>{missing.arg("Start.wav"), missing.arg("Copy.wav"), missing.arg("eat.wav")}));
 
     // A whole game with every sound asked for, and the files back for another.
     Click(Window().StopButton());

@@ -1,11 +1,11 @@
+#include "ArrowPath.h"
 #include "BoardWidget.h"
+#include "CaseName.h"
 #include "CursorSteps.h"
 #include "Engine.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
-#include "ArrowPath.h"
-#include "CaseName.h"
 
 #include <QTest>
 #include <QTimer>
