@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <cerrno>
@@ -24,11 +25,13 @@ int PrintOut(const QByteArray& text) {
 
 QString Help() {
     QString help = QStringLiteral(
-        "Usage: zolvex [--help | --version]\n"
+        "Usage: zolvex [--help | --version] [Qt options] [FILE]\n"
         "\n"
         "Zolvex, a board game for red and blue on a hexagonal board; each side is\n"
         "played by a person or by one of three computer players. Games are set up\n"
-        "and played in the main window.\n"
+        "and played in the main window. FILE, a game or a layout saved with Ctrl+S,\n"
+        "is opened at start. Qt's own options, such as -style NAME or\n"
+        "-platform NAME, are taken as Qt takes them.\n"
         "\n"
         "  -h, --help   print this help and exit\n"
         "  --version    print the version and exit\n"
@@ -53,15 +56,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     bool version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--help" || word == "-h") {
-            help = true;
-        } else if (word == "--version") {
-            version = true;
-        } else {
-            const char* what = word.starts_with('-') ? "unknown option" : "unexpected argument";
-            std::fprintf(stderr, "zolvex: %s '%s' (see zolvex --help)\n", what, word.c_str());
-            return 2;
-        }
+        help = help || word == "--help" || word == "-h";
+        version = version || word == "--version";
     }
     if (help) {
         const QCoreApplication application(argc, argv);  // for the program's own directory
@@ -69,4 +65,21 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     if (version) return PrintOut("zolvex " ZOLVEX_VERSION "\n");
     return std::nullopt;
+}
+
+TStartArguments ReadStartArguments(int argc, char** argv) {
+    TStartArguments start;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const bool option = word.starts_with('-') && word != "-";
+        if (!option && !start.File) {
+            start.File = QFile::decodeName(argv[i]);
+            continue;
+        }
+        const char* what = option ? "unknown option" : "unexpected argument";
+        std::fprintf(stderr, "zolvex: %s '%s' (see zolvex --help)\n", what, word.c_str());
+        start.Status = 2;
+        return start;
+    }
+    return start;
 }

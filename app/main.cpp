@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
     // display, instead of after it, when the window's first text needs it.
     std::thread fonts([] { FcInit(); });
     QApplication application(argc, argv);
+    const TStartArguments start = ReadStartArguments(argc, argv);
+    if (start.Status) {
+        fonts.join();
+        return *start.Status;
+    }
     // Qt lists the installed fonts while the window loads its pictures;
     // its first text waits on the font database's lock until then.
     std::thread fontList([] { QFontDatabase::families(); });
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
     TMainWindow window(files, sound);
     QObject::connect(&sound, &TSoundPlayer::fileProblem, &window, &TMainWindow::ShowSoundProblem);
     window.show();
+    if (start.File) window.OpenFrom(*start.File);
     fonts.join();
     fontList.join();
     // The icon once the window is up: its pictures are read then.

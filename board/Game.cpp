@@ -36,9 +36,9 @@ void TGame::SetCells(const TPosition& position) {
 bool TGame::Start() {
     if (!setup_ || !HasMove(position_, csRed) || !HasMove(position_, csBlue)) return false;
     layout_ = position_;
+    first_ = turn_;
     setup_ = false;
     history_.Clear();
-    lastMove_.reset();
     return true;
 }
 
@@ -46,7 +46,27 @@ void TGame::ReturnToSetup() {
     setup_ = true;
     position_ = layout_;
     history_.Clear();
-    lastMove_.reset();
+}
+
+bool TGame::Load(const TGameRecord& record) {
+    if (!setup_) return false;
+    TGame loaded(record.Layout.Masks->Size());
+    loaded.position_ = record.Layout;
+    loaded.layout_ = record.Layout;
+    loaded.turn_ = record.First;
+    loaded.players_ = record.Players;
+    if (!record.Moves.empty() && !loaded.Start()) return false;
+    for (const TCellMove& move : record.Moves) {
+        if (!loaded.IsLegal(move.From, move.To) || loaded.Blocked()) return false;
+        loaded.Play(move.From, move.To);
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+TGameRecord TGame::Record() const {
+    if (setup_) return {position_, turn_, players_, {}};
+    return {layout_, first_, players_, history_.Moves()};
 }
 
 std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
@@ -64,12 +84,12 @@ bool TGame::IsLegal(TCellAddr from, TCellAddr to) const {
 }
 
 TMoveResult TGame::Play(TCellAddr from, TCellAddr to) {
-    history_.Record(Snapshot());
+    TGamePosition before = Snapshot();
     const TBoardMasks& masks = *position_.Masks;
     TMoveResult move{turn_, from, to, masks.Adjacent[masks.Bit(from)].Has(masks.Bit(to)), {}};
     for (int bit : ApplyMove(position_, turn_, from, to)) move.Captured.push_back(masks.Addr(bit));
     turn_ = Opponent(turn_);
-    lastMove_ = move;
+    history_.Record(std::move(before), move);
     return move;
 }
 
@@ -100,7 +120,6 @@ bool TGame::Redo() {
 TGamePosition TGame::Snapshot() const {
     TGamePosition snapshot;
     snapshot.Turn = turn_;
-    snapshot.Last = lastMove_;
     for (int bit : position_.Masks->Valid) snapshot.Cells.push_back(position_.At(position_.Masks->Addr(bit)));
     return snapshot;
 }
@@ -109,5 +128,4 @@ void TGame::Restore(const TGamePosition& snapshot) {
     std::size_t k = 0;
     for (int bit : position_.Masks->Valid) position_.Put(position_.Masks->Addr(bit), snapshot.Cells[k++]);
     turn_ = snapshot.Turn;
-    lastMove_ = snapshot.Last;
 }

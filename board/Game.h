@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "GameFile.h"
 #include "GameResult.h"
 #include "History.h"
 #include "MoveResult.h"
@@ -32,7 +33,7 @@ public:
     bool IsComputer(TCellState side) const { return IsComputerKind(Player(side)); }
     bool ComputerToMove() const { return !setup_ && IsComputer(turn_); }
     // The move that led to the position; none in setup and at a game's start.
-    const std::optional<TMoveResult>& LastMove() const { return lastMove_; }
+    const TMoveResult* LastMove() const { return history_.LastMove(); }
 
     // Setup only: a new board of the size with the default layout.
     void SetSize(int size);
@@ -48,6 +49,16 @@ public:
     // Back to setup with the layout the game started from; the side to
     // move stays.
     void ReturnToSetup();
+
+    // Setup only: the record's size, first side, players and layout; with
+    // moves, the game started from it and every move played, so the
+    // history holds every position. False, with nothing changed, for a
+    // record whose layout cannot start or whose moves break the rules.
+    bool Load(const TGameRecord& record);
+    // What a file keeps of the game: in setup the cells as the layout and
+    // no moves; in a game its layout, first side, players and the moves
+    // that led to the current position.
+    TGameRecord Record() const;
 
     // The empty cells within reach of the ball, in reach order; none for
     // a cell that is not a ball of the side to move.
@@ -72,8 +83,8 @@ private:
     TPosition position_;
     TPosition layout_;
     TCellState turn_ = csRed;
+    TCellState first_ = csRed;  // who moved first in the game under way
     bool setup_ = true;
     std::array<TPlayerKind, 2> players_{TPlayerKind::Person, TPlayerKind::Person};
     TGameHistory history_;
-    std::optional<TMoveResult> lastMove_;
 };

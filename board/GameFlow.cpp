@@ -45,6 +45,17 @@ bool TGameFlow::Start() {
     return true;
 }
 
+bool TGameFlow::ShowLoaded(const TGameRecord& record) {
+    if (state_ != TFlowState::Setup || !game_.Load(record)) return false;
+    if (game_.InSetup()) {
+        Enter(TFlowState::Setup);
+    } else {
+        view_.BoardChanged();
+        BeginTurn();
+    }
+    return true;
+}
+
 bool TGameFlow::CanStop() const {
     switch (state_) {
     case TFlowState::PersonToMove:

@@ -74,6 +74,11 @@ public:
 
     // False, with nothing changed, when a side could not move.
     bool Start();
+    // Setup only: a game or a layout from a file. A layout stays in setup;
+    // a game shows the position after its last move and its turn begins,
+    // so a computer to move moves and a blocked side ends the game. False,
+    // with nothing changed, when the game refuses the record.
+    bool ShowLoaded(const TGameRecord& record);
     // The stop question holds the game; resuming carries the pending step
     // on, and a computer still waiting waits afresh.
     bool CanStop() const;

@@ -1,7 +1,7 @@
 #include "History.h"
 
-void TGameHistory::Record(TGamePosition before) {
-    back_.push_back(std::move(before));
+void TGameHistory::Record(TGamePosition before, TMoveResult move) {
+    back_.push_back({std::move(before), std::move(move)});
     forward_.clear();
 }
 
@@ -10,18 +10,27 @@ void TGameHistory::Clear() {
     forward_.clear();
 }
 
+std::vector<TCellMove> TGameHistory::Moves() const {
+    std::vector<TCellMove> moves;
+    moves.reserve(back_.size());
+    for (const TStep& step : back_) moves.push_back({step.Move.From, step.Move.To});
+    return moves;
+}
+
+// Each move taken back goes forward with the position it had reached, which
+// is `current` for the latest and the next step's position for the others.
 std::optional<TGamePosition> TGameHistory::Undo(TGamePosition current, const TStopAt& stop) {
     auto target = back_.end();
-    while (target != back_.begin() && !stop((target - 1)->Turn)) --target;
+    while (target != back_.begin() && !stop((target - 1)->Position.Turn)) --target;
     if (target == back_.begin()) return std::nullopt;
     --target;
-    forward_.push_back(std::move(current));
-    while (back_.end() - 1 != target) {
-        forward_.push_back(std::move(back_.back()));
+    TGamePosition reached = std::move(current);
+    while (back_.end() != target) {
+        TStep& step = back_.back();
+        forward_.push_back({std::move(reached), std::move(step.Move)});
+        reached = std::move(step.Position);
         back_.pop_back();
     }
-    TGamePosition reached = std::move(back_.back());
-    back_.pop_back();
     return reached;
 }
 
@@ -29,8 +38,9 @@ std::optional<TGamePosition> TGameHistory::Redo(TGamePosition current, const TSt
     if (forward_.empty()) return std::nullopt;
     TGamePosition reached = std::move(current);
     do {
-        back_.push_back(std::move(reached));
-        reached = std::move(forward_.back());
+        TStep& step = forward_.back();
+        back_.push_back({std::move(reached), std::move(step.Move)});
+        reached = std::move(step.Position);
         forward_.pop_back();
     } while (!forward_.empty() && !stop(reached.Turn));
     return reached;

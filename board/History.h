@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellMove.h"
 #include "CellState.h"
 #include "MoveResult.h"
 
@@ -8,26 +9,31 @@
 #include <vector>
 
 // A position of a game as taking moves back needs it: every cell's state,
-// column by column from the left, top to bottom, the side to move and the
-// move that led there, so taking moves back shows it again.
+// column by column from the left, top to bottom, and the side to move.
 struct TGamePosition {
     std::vector<TCellState> Cells;
     TCellState Turn = csRed;
-    std::optional<TMoveResult> Last;
     friend bool operator==(const TGamePosition&, const TGamePosition&) = default;
 };
 
 // Chooses the positions a step back or forward stops at, by their side to move.
 using TStopAt = std::function<bool(TCellState side)>;
 
-// The positions a game has passed through, for taking moves back and making
-// them again. Only the game's real moves are recorded.
+// The positions a game has passed through and the moves between them, for
+// taking moves back and making them again. Only the game's real moves are
+// recorded. It alone keeps the moves so far, so the last move and the moves
+// a file saves follow undo and redo together.
 class TGameHistory {
 public:
-    // A move is about to be made from `before`; what was taken back is
+    // The move was just made from `before`; what was taken back is
     // dropped, since the game now goes another way.
-    void Record(TGamePosition before);
+    void Record(TGamePosition before, TMoveResult move);
     void Clear();
+    // The moves that led to the current position, the first first; what was
+    // taken back is not among them.
+    std::vector<TCellMove> Moves() const;
+    // The move that led to the current position; none before the first.
+    const TMoveResult* LastMove() const { return back_.empty() ? nullptr : &back_.back().Move; }
 
     // From `current` back to the latest recorded position that stops; none
     // when no recorded position does, and then nothing changes.
@@ -37,6 +43,13 @@ public:
     std::optional<TGamePosition> Redo(TGamePosition current, const TStopAt& stop);
 
 private:
-    std::vector<TGamePosition> back_;     // the oldest first
-    std::vector<TGamePosition> forward_;  // the next one last
+    // A move with the position on its far side from the current one: the
+    // position it was made from while it stands, the position it reached
+    // while it is taken back. So every position is kept once.
+    struct TStep {
+        TGamePosition Position;
+        TMoveResult Move;
+    };
+    std::vector<TStep> back_;     // the moves that stand, the oldest first
+    std::vector<TStep> forward_;  // the moves taken back, the next one last
 };

@@ -299,6 +299,41 @@ TEST_F(Flow, UndoDuringThePauseDropsItsCapturesAndRedoBringsThemBack) {
     EXPECT_EQ(game.Turn(), csBlue);
 }
 
+// A loaded game begins its turn where its moves left it: a computer to
+// move waits and moves, a blocked side ends the game, and a layout stays
+// in setup. Nothing is loaded during a game.
+TEST_F(Flow, ALoadedGameBeginsItsTurn) {
+    TGameRecord record;
+    record.Layout = PositionOfColumns(kOneCapture);
+    record.Players[csBlue] = TPlayerKind::Greedy;
+    record.Moves = {{{0, 0}, {0, 1}}};
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    EXPECT_EQ(Take(), (TLog{"computer waits", "wait 500"})) << "no start sound for a game under way";
+    EXPECT_EQ(game.At({1, 1}), csRed);
+    EXPECT_FALSE(flow.ShowLoaded(record));
+    flow.Undo();
+    EXPECT_EQ(game.Turn(), csRed) << "the loaded move is on the history";
+    EXPECT_EQ(game.At({1, 1}), csBlue);
+
+    flow.HoldForQuestion();
+    flow.Stop();
+    Take();
+    record.Layout = PositionOfColumns(kLastCell);
+    record.Moves = {{{3, 2}, {3, 3}}};
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    EXPECT_EQ(Take().front(), "winner blinks") << "blue is blocked on the full board";
+
+    RunUntil(TFlowState::Result);
+    flow.ResultClosed();
+    Take();
+    record.Moves.clear();
+    record.First = csBlue;
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    EXPECT_EQ(Take(), (TLog{"setup"}));
+    EXPECT_EQ(game.Turn(), csBlue);
+    EXPECT_TRUE(game.InSetup());
+}
+
 // Red is a person, blue the greedy player: undo during the computer's
 // wait or its blink takes back the person's move and drops the turn.
 TEST_F(Flow, UndoCancelsAComputerTurnOnItsWay) {

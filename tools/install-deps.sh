@@ -21,8 +21,9 @@ package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian
-  pulseaudio pulseaudio-utils clang-format ccache
+  pulseaudio pulseaudio-utils clang-format ccache shared-mime-info
   python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox
+  clang libclang-rt-14-dev
 )
 
 [[ $# -gt 0 ]] || set -- game package test

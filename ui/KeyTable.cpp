@@ -30,6 +30,8 @@ const std::vector<TKeyBinding>& KeyBindings() {
         {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell, "setup: edit it as the right button does"},
         {{Qt::Key_Escape}, TKeyCommand::Escape, "drop the hint or the selection, else hide the cursor"},
         {{kCtrl | Qt::Key_N}, TKeyCommand::StartOrStop, "start; in a game, ask to stop it"},
+        {{kCtrl | Qt::Key_S}, TKeyCommand::Save, "save the game or the layout to a file"},
+        {{kCtrl | Qt::Key_O}, TKeyCommand::Open, "open a game or a layout; in a game, ask to stop it first"},
         {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn"},
         {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y}, TKeyCommand::Redo, "make the moves taken back again"},
         {{Qt::Key_H}, TKeyCommand::Hint, "hint: the move of the strongest computer player"},

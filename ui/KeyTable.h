@@ -11,6 +11,8 @@ enum class TKeyCommand {
     ClearCell,   // a right press on the cursor's cell
     Escape,
     StartOrStop,
+    Save,
+    Open,
     Undo,
     Redo,
     Hint,

@@ -69,6 +69,8 @@ void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
     case TKeyCommand::ClearCell: PressCursorCell(Qt::RightButton); break;
     case TKeyCommand::Escape: Escape(); break;
     case TKeyCommand::StartOrStop: ClickIfShown(w.StartButton()->isVisible() ? w.StartButton() : w.StopButton()); break;
+    case TKeyCommand::Save: w.AskToSave(); break;
+    case TKeyCommand::Open: w.AskToOpen(); break;
     case TKeyCommand::Undo: w.Flow().Undo(); break;
     case TKeyCommand::Redo: w.Flow().Redo(); break;
     case TKeyCommand::Hint: w.Flow().ShowHint(); break;

@@ -6,6 +6,8 @@
 #include "BoardWidget.h"
 #include "ChoiceGroup.h"
 #include "DialogFonts.h"
+#include "GameFileDialog.h"
+#include "GameFileText.h"
 #include "GameSounds.h"
 #include "KeyboardControl.h"
 #include "PictureButton.h"
@@ -18,6 +20,8 @@
 #include "VideoDialog.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -244,6 +248,75 @@ void TMainWindow::PressCell(TCellAddr cell, Qt::MouseButton button) {
         flow_.EditCell(cell, button == Qt::LeftButton ? TCellEdit::Place : TCellEdit::Clear);
     else if (button == Qt::LeftButton)
         flow_.Click(cell);
+}
+
+// What is saved is the game as it stood at the key press.
+void TMainWindow::AskToSave() {
+    QFileDialog* dialog = GameFileDialog(this, QFileDialog::AcceptSave);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, record = game_.Record()](const QString& path) { SaveTo(path, record); });
+    dialog->open();
+}
+
+// Written beside the file and renamed over it only when complete, so a
+// failed save leaves any file there as it was.
+bool TMainWindow::SaveTo(const QString& path, const TGameRecord& record) {
+    QSaveFile file(path);
+    const std::string text = GameFileText(record);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved)
+        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, file.errorString()));
+    return saved;
+}
+
+// The game is held while the question and the dialog are up.
+void TMainWindow::AskToOpen() {
+    if (flow_.State() == TFlowState::Setup) {
+        ShowOpenDialog();
+        return;
+    }
+    if (!flow_.CanStop()) return;
+    flow_.HoldForQuestion();
+    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+        if (yes)
+            ShowOpenDialog();
+        else
+            flow_.Resume();
+    });
+}
+
+void TMainWindow::ShowOpenDialog() {
+    QFileDialog* dialog = GameFileDialog(this, QFileDialog::AcceptOpen);
+    connect(dialog, &QFileDialog::fileSelected, this, &TMainWindow::OpenFrom);
+    connect(dialog, &QDialog::rejected, this, [this] { flow_.Resume(); });
+    dialog->open();
+}
+
+// The file is read whole and checked before the game before it is stopped.
+bool TMainWindow::OpenFrom(const QString& path) {
+    const TGameFileResult result = LoadGameFile(QFile::encodeName(path).toStdString());
+    if (const auto* error = std::get_if<TGameFileError>(&result)) {
+        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), GameFileProblem(path, *error));
+        flow_.Resume();
+        return false;
+    }
+    const int sizeBefore = game_.Size();
+    board_->HideCursor();  // its cell may be gone
+    if (flow_.State() != TFlowState::Setup) flow_.Stop();
+    if (!flow_.ShowLoaded(std::get<TGameRecord>(result))) return false;
+    ShowLoadedControls(sizeBefore);
+    return true;
+}
+
+// The size and player groups show the loaded game's.
+void TMainWindow::ShowLoadedControls(int sizeBefore) {
+    sizeGroup_->Choose(game_.Size() - 4);
+    for (TCellState side : {csRed, csBlue}) players_[side]->Choose(static_cast<int>(game_.Player(side)));
+    if (game_.Size() == sizeBefore) return;
+    PlaceControls();
+    KeepOnScreen(*this);
 }
 
 // The exit question lets the game go on behind it.

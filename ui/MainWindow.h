@@ -39,6 +39,16 @@ public:
     void ShowRules();
     void ShowAbout();
     void PressCell(TCellAddr cell, Qt::MouseButton button);
+    // Ctrl+S: the save dialog for the game or the layout as it is now.
+    void AskToSave();
+    // Ctrl+O: the open dialog; during a game the stop question first, and
+    // the game goes on if the dialog is cancelled or the file is bad.
+    void AskToOpen();
+    // What the dialogs' choices do. A failed save or a bad file is told in
+    // one message box and changes nothing; false then.
+    bool SaveTo(const QString& path, const TGameRecord& record);
+    bool SaveTo(const QString& path) { return SaveTo(path, game_.Record()); }
+    bool OpenFrom(const QString& path);
     // A sound file that cannot be played, told once per file.
     void ShowSoundProblem(const QString& message);
 
@@ -65,7 +75,8 @@ private:
     void PlaceControls();
     void ShowTurn();
     void ShowCounts();
-    void Warn(const QString& title, const QString& text);
+    void ShowOpenDialog();
+    void ShowLoadedControls(int sizeBefore);
 
     // TFlowView
     void BoardChanged() override;

@@ -25,7 +25,7 @@ foreach(option --help -h)
     fail("${option} exits cleanly")
   endif()
   foreach(needle "Usage: zolvex" "Up, Down, Left, Right" "Space, Return, Enter" "Del, Backspace" "Esc" "Ctrl+N"
-                 "Ctrl+Z" "Ctrl+Shift+Z, Ctrl+Y" "4, 5, 6" "F1" "Shift+F1" "Ctrl+Q" "share/zolvex")
+                 "Ctrl+S" "Ctrl+O" "FILE" "-style" "Ctrl+Z" "Ctrl+Shift+Z, Ctrl+Y" "4, 5, 6" "F1" "Shift+F1" "Ctrl+Q" "share/zolvex")
     string(FIND "${out}" "${needle}" at)
     if(at EQUAL -1)
       fail("${option} mentions ${needle}")
@@ -33,15 +33,38 @@ foreach(option --help -h)
   endforeach()
 endforeach()
 
-foreach(bad --bogus -x stray)
-  run_zolvex(${bad})
+# Qt takes its own options first, so the rest is read on a platform that
+# needs no display; nothing opens a window before the refusal.
+# Qt's platform wants a private runtime folder, and says so without one.
+string(RANDOM LENGTH 8 suffix)
+set(runtime_dir "$ENV{TMPDIR}")
+if(runtime_dir STREQUAL "")
+  set(runtime_dir /tmp)
+endif()
+set(runtime_dir "${runtime_dir}/zolvex-runtime-${suffix}")
+file(MAKE_DIRECTORY "${runtime_dir}")
+file(CHMOD "${runtime_dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+function(run_zolvex_offscreen)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen
+            XDG_RUNTIME_DIR=${runtime_dir} ${ZOLVEX} ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  set(status ${status} PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+foreach(bad "--bogus" "-x" "first.zolvex;second.zolvex" "-style;fusion;--bogus" "-platform;offscreen;-x")
+  run_zolvex_offscreen(${bad})
+  list(GET bad -1 refused)
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
-  string(FIND "${err}" "'${bad}'" named)
+  string(FIND "${err}" "'${refused}'" named)
   if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT count EQUAL 1 OR named EQUAL -1)
-    fail("${bad} is refused in one line naming it")
+    fail("${bad}: ${refused} is refused in one line naming it")
   endif()
 endforeach()
+file(REMOVE_RECURSE "${runtime_dir}")
 
 # Output that cannot be written is an error, said on standard error.
 foreach(option --version --help)

@@ -50,12 +50,12 @@ struct TBadCase {
 void PrintTo(const TBadCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBadCase kBadCases[] = {
-    {"no command", {}, "", "", "expected a command, analyse, play, perft or gtp (see --help)"},
+    {"no command", {}, "", "", "expected a command, analyse, play, perft, gtp or replay (see --help)"},
     {"unknown command",
      {"solve"},
      "",
      "",
-     "unknown command 'solve', expected analyse, play, perft or gtp (see --help)"},
+     "unknown command 'solve', expected analyse, play, perft, gtp or replay (see --help)"},
     {"missing side", {"analyse", "--level", "2"}, kWorked, "", "analyse: expected --side red|blue"},
     {"missing level",
      {"analyse", "--side", "red"},

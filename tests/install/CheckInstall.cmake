@@ -10,6 +10,7 @@ set(expected
   share/zolvex/PlayerWin.wav share/zolvex/video.AVI
   share/applications/org.example.Zolvex.desktop
   share/metainfo/org.example.Zolvex.metainfo.xml
+  share/mime/packages/org.example.Zolvex.xml
   share/icons/hicolor/16x16/apps/org.example.Zolvex.png
   share/icons/hicolor/48x48/apps/org.example.Zolvex.png
   share/icons/hicolor/256x256/apps/org.example.Zolvex.png

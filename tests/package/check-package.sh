@@ -33,6 +33,7 @@ expected=(
   /usr/games/zolvex
   /usr/share/applications/org.example.Zolvex.desktop
   /usr/share/metainfo/org.example.Zolvex.metainfo.xml
+  /usr/share/mime/packages/org.example.Zolvex.xml
   /usr/share/icons/hicolor/16x16/apps/org.example.Zolvex.png
   /usr/share/icons/hicolor/32x32/apps/org.example.Zolvex.png
   /usr/share/icons/hicolor/48x48/apps/org.example.Zolvex.png

@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "DeepText.h"
 #include "Engine.h"
+#include "Game.h"
 #include "MoveText.h"
 #include "PositionReader.h"
 #include "PositionText.h"
@@ -80,7 +81,6 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
     }
     const bool deep = think || depth;
-    if (!side) Fail("analyse: expected --side red|blue");
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
 
@@ -89,17 +89,27 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
         stream.open(*file);
         if (!stream) Fail("cannot open " + Quoted(*file));
     }
+    std::istream& input = stream.is_open() ? stream : in;
+    const std::string name = stream.is_open() ? Quoted(*file) : "standard input";
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
-    TPositionReader reader(stream.is_open() ? stream : in, stream.is_open() ? Quoted(*file) : "standard input");
     std::optional<TDeepSearch> search;
     if (deep) search.emplace();
-    TPositionText text;
-    while (reader.Next(text)) {
-        const TPosition position = PositionOfColumns(text.Columns);
+    const auto answer = [&](const TPosition& position, TCellState analysed) {
         if (deep)
-            AnalyseDeep(*search, position, *side, {think.value_or(0), depth.value_or(0)}, out);
+            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0)}, out);
         else
-            Send(out, AnalyseAtLevel(position, *side, *level, entries));
+            Send(out, AnalyseAtLevel(position, analysed, *level, entries));
+    };
+    // A game file's last position, for the side to move there unless --side is given.
+    if (StartsGameFile(input, name)) {
+        TGame game;
+        game.Load(RecordOfFile(ReadGameFile(input, name), name));
+        answer(game.Position(), side.value_or(game.Turn()));
+        return 0;
     }
+    if (!side) Fail("analyse: expected --side red|blue");
+    TPositionReader reader(input, name);
+    TPositionText text;
+    while (reader.Next(text)) answer(PositionOfColumns(text.Columns), *side);
     return 0;
 }

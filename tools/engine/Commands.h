@@ -11,5 +11,6 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
 int RunPlay(const std::vector<std::string>& args, std::ostream& out);
 int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 
 extern const char* const kHelp;

@@ -8,6 +8,7 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
                      [--seed S] [--games G]         P is 1, 2, 3 or deep
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
+  zolvex-engine replay FILE
   zolvex-engine --help
 
 analyse reads positions from FILE, or from standard input without it or
@@ -19,6 +20,9 @@ would make for the side:
                          search one or two answers deep, and V is the value
                          (the gain less the value of the best answer)
   move none              the side has no legal move
+FILE may also be a game file (it starts with its header, zolvex-game, or a
+comment): then the position after its last move is analysed, for the side
+given or, without --side, for the side to move there.
 With --entries, levels 2 and 3 first print every candidate move in table
 order (balls column by column from the left, top to bottom, each with its
 empty cells within reach in the same order):
@@ -58,6 +62,28 @@ genmove red|blue, undo, showboard, final_score, perft D, zolvex-think MS
 (1000 by default), and protocol_version, name, version, known_command,
 list_commands and quit. The end of the input ends the session.
 
+replay reads a game file (standard input when FILE is -), checks every
+move against the rules and prints each move, then the position after the
+last one and its balls:
+  move K red|blue C,I C,I clone|jump gain G captured C,I ...|none
+  position                  followed by the position, one line per column
+  balls red R blue B
+  next red|blue             the side to move, or, when it cannot move:
+  over SIDE cannot move, red R blue B winner red|blue|draw
+                            the count once the other side took the empty cells
+
+Game file format (UTF-8 text, LF or CR LF line ends; blank lines and lines
+starting with # are ignored; the keys in this order):
+  zolvex-game 1
+  size 4|5|6
+  first red|blue            the side that moved first
+  red person|computer 1|2|3
+  blue person|computer 1|2|3
+  layout                    then the layout in the position format
+  moves                     then one move a line, source then target: C,I C,I
+A file without moves is a layout. A file of more than 1048576 bytes, or
+that is not a regular file, is refused unread.
+
 Ties between equal moves are drawn with the C runtime's rand(). --seed S
 seeds it once before the first position; game K of play is seeded with
 S+K-1. Without --seed the current time is the seed.
@@ -84,5 +110,6 @@ before it have been answered, nothing is printed for it.
 
 Exit status: 0 when done, 1 when the output cannot be written or its reader
 has gone (one line on standard error says why), 2 for bad input or input
-that cannot be read.
+that cannot be read, a bad game file among it: its one line names the
+file, the line and what was expected there.
 )";

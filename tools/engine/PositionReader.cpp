@@ -16,6 +16,10 @@ constexpr std::size_t kMaxColumns = 11;
 // Blank lines count too, so that endless blank input ends at once.
 constexpr std::int64_t kMaxPositionLines = 64;
 
+[[noreturn]] void FailToRead(const std::string& name) {
+    Fail("cannot read " + name + (errno ? std::string(": ") + std::strerror(errno) : ""));
+}
+
 }  // namespace
 
 bool TPositionReader::Next(TPositionText& position) {
@@ -100,10 +104,32 @@ void TPositionReader::CheckCells(const std::string& cells, bool lineEnded) const
 bool TPositionReader::Get(char& ch) {
     errno = 0;
     if (in_.get(ch)) return true;
-    if (in_.bad()) Fail("cannot read " + name_ + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    if (in_.bad()) FailToRead(name_);
     return false;
 }
 
 std::string TPositionReader::Where(std::int64_t line) const {
     return "position " + std::to_string(number_) + ", line " + std::to_string(line) + ": ";
+}
+
+bool StartsGameFile(std::istream& in, const std::string& name) {
+    errno = 0;
+    const int first = in.peek();
+    if (in.bad()) FailToRead(name);
+    return first == 'z' || first == '#';
+}
+
+TGameFileResult ReadGameFile(std::istream& in, const std::string& name) {
+    std::string text(kMaxGameFileBytes + 1, '\0');
+    errno = 0;
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) FailToRead(name);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ParseGameFile(text);
+}
+
+const TGameRecord& RecordOfFile(const TGameFileResult& result, const std::string& name) {
+    if (const auto* error = std::get_if<TGameFileError>(&result))
+        Fail(name + (error->Line > 0 ? ", " : ": ") + GameFileMessage(*error));
+    return std::get<TGameRecord>(result);
 }

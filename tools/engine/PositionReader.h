@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -36,3 +38,15 @@ private:
     std::int64_t number_ = 0;
     bool done_ = false;
 };
+
+// Game files, which analyse takes as well as positions and replay reads.
+
+// Whether the input holds a game file, by its first byte: a position never
+// starts with a game file's header or a comment. Nothing is taken.
+bool StartsGameFile(std::istream& in, const std::string& name);
+// The rest of the input as a game file, read to one byte past the bound
+// the file reader refuses.
+TGameFileResult ReadGameFile(std::istream& in, const std::string& name);
+// The record of a file the reader accepted; a bad file fails with one line
+// naming the input, the line and what was expected there.
+const TGameRecord& RecordOfFile(const TGameFileResult& result, const std::string& name);

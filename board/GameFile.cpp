@@ -1,0 +1,403 @@
+#include "GameFile.h"
+
+#include "Geometry.h"
+#include "PositionPlay.h"
+#include "PositionText.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kHeader = "zolvex-game";
+constexpr std::string_view kVersion = "1";
+constexpr std::size_t kShownLength = 40;  // of the file's words in a message
+
+struct TFault {
+    TGameFileError Error;
+};
+
+[[noreturn]] void Fail(TGameFileError error) { throw TFault{std::move(error)}; }
+
+TGameFileError ErrorAt(int line, TFileExpected expected, TFileFound found, std::string word = {}) {
+    TGameFileError error;
+    error.Line = line;
+    error.Expected = expected;
+    error.Found = found;
+    error.Word = std::move(word);
+    return error;
+}
+
+// The file's words as a message shows them, cut at a character's start.
+std::string Shown(std::string_view text) {
+    if (text.size() <= kShownLength) return std::string(text);
+    std::size_t cut = kShownLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+[[noreturn]] void FailFound(int line, TFileExpected expected, std::string_view found, std::string word = {}) {
+    TGameFileError error = ErrorAt(line, expected, TFileFound::Text, std::move(word));
+    error.FoundText = Shown(found);
+    Fail(std::move(error));
+}
+
+// The length of the UTF-8 sequence starting at text[at], 0 if it is not one.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xc2 && lead < 0xe0   ? 2
+                               : lead >= 0xe0 && lead < 0xf0 ? 3
+                               : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(at + k) & 0xc0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((lead == 0xe0 && byte(at + 1) < 0xa0) || (lead == 0xed && byte(at + 1) >= 0xa0) ||
+        (lead == 0xf0 && byte(at + 1) < 0x90) || (lead == 0xf4 && byte(at + 1) >= 0x90))
+        return 0;
+    return length;
+}
+
+// UTF-8 text: no control characters but tabs and line ends, and a
+// carriage return only before a line feed.
+void CheckText(std::string_view text) {
+    int line = 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto ch = static_cast<unsigned char>(text[at]);
+        const bool lineEnd = ch == '\n' || (ch == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
+        const bool control = (ch < 0x20 && ch != '\t' && !lineEnd) || ch == 0x7f;
+        const std::size_t length = control ? 0 : Utf8Length(text, at);
+        if (length == 0) {
+            TGameFileError error = ErrorAt(line, TFileExpected::Text, TFileFound::Byte);
+            error.FoundNumber = ch;
+            Fail(std::move(error));
+        }
+        if (ch == '\n') ++line;
+        at += length;
+    }
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The lines that say something: neither blank nor a comment.
+class TLines {
+public:
+    explicit TLines(std::string_view text) : text_(text) {}
+
+    // False at the end of the text.
+    bool Next() {
+        while (at_ < text_.size()) {
+            const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+            std::string_view line = text_.substr(at_, end - at_);
+            at_ = end + 1;
+            ++number_;
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            words_ = SplitWords(line);
+            if (words_.empty() || words_[0].starts_with('#')) continue;
+            const std::size_t first = line.find_first_not_of(" \t");
+            line_ = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+            return true;
+        }
+        line_ = {};
+        words_.clear();
+        return false;
+    }
+    // The line's number; at the end of the text, the last line's.
+    int Number() const { return std::max(number_, 1); }
+    std::string_view Line() const { return line_; }
+    const std::vector<std::string_view>& Words() const { return words_; }
+    bool AtEnd() const { return words_.empty(); }
+
+    [[noreturn]] void Expected(TFileExpected expected, std::string word = {}) const {
+        if (!AtEnd()) FailFound(Number(), expected, line_, std::move(word));
+        Fail(ErrorAt(Number(), expected, TFileFound::EndOfFile, std::move(word)));
+    }
+    // The line that starts with the key; the words after it.
+    std::vector<std::string_view> Key(std::string_view key) {
+        if (!Next() || words_[0] != key) {
+            if (AtEnd()) Expected(TFileExpected::Key, std::string(key));
+            FailFound(Number(), TFileExpected::Key, words_[0], std::string(key));
+        }
+        return {words_.begin() + 1, words_.end()};
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int number_ = 0;
+    std::string_view line_;
+    std::vector<std::string_view> words_;
+};
+
+std::string Joined(const std::vector<std::string_view>& words) {
+    std::string joined;
+    for (std::string_view word : words) joined += (joined.empty() ? "" : " ") + std::string(word);
+    return joined;
+}
+
+void ReadHeader(TLines& lines) {
+    if (!lines.Next()) lines.Expected(TFileExpected::Header);
+    const auto& words = lines.Words();
+    if (words[0] != kHeader || words.size() != 2) FailFound(lines.Number(), TFileExpected::Header, lines.Line());
+    if (words[1] != kVersion) FailFound(lines.Number(), TFileExpected::Version, words[1]);
+}
+
+// The value after a key: one word among the choices, its index.
+int Choice(TLines& lines, std::string_view key, const std::vector<std::string_view>& choices, TFileExpected expected) {
+    const auto words = lines.Key(key);
+    for (std::size_t k = 0; words.size() == 1 && k < choices.size(); ++k)
+        if (words[0] == choices[k]) return static_cast<int>(k);
+    FailFound(lines.Number(), expected, Joined(words));
+}
+
+TPlayerKind Player(TLines& lines, std::string_view key) {
+    const auto words = lines.Key(key);
+    if (words.size() == 1 && words[0] == "person") return TPlayerKind::Person;
+    if (words.size() == 2 && words[0] == "computer" && words[1].size() == 1 && words[1][0] >= '1' && words[1][0] <= '3')
+        return PlayerKindOf(words[1][0] - '0');
+    FailFound(lines.Number(), TFileExpected::Player, Joined(words));
+}
+
+// The column lines after "layout", up to the "moves" line.
+TPosition Layout(TLines& lines, int size) {
+    const auto extra = lines.Key("layout");
+    if (!extra.empty()) FailFound(lines.Number(), TFileExpected::Key, lines.Line(), "layout");
+    const TGeometry& geometry = TGeometry::For(size);
+    TPosition layout(size);
+    int column = 0;
+    const auto columnCount = [&](TFileFound found, std::uint64_t count) {
+        TGameFileError error = ErrorAt(lines.Number(), TFileExpected::ColumnCount, found);
+        error.Count = geometry.Columns();
+        error.Of = size;
+        error.FoundNumber = count;
+        Fail(std::move(error));
+    };
+    for (;;) {
+        if (!lines.Next()) {
+            if (column < geometry.Columns()) columnCount(TFileFound::Lines, column);
+            lines.Expected(TFileExpected::Key, "moves");
+        }
+        if (lines.Words()[0] == "moves") break;
+        std::string cells;
+        for (std::string_view word : lines.Words()) cells += word;
+        if (const std::size_t bad = FirstNonCell(cells); bad != std::string::npos) {
+            if (column == geometry.Columns()) FailFound(lines.Number(), TFileExpected::Key, lines.Words()[0], "moves");
+            FailFound(lines.Number(), TFileExpected::Cell, std::string(1, cells[bad]));
+        }
+        if (column == geometry.Columns()) columnCount(TFileFound::Lines, column + 1);
+        if (static_cast<int>(cells.size()) != geometry.ColumnLength(column)) {
+            TGameFileError error = ErrorAt(lines.Number(), TFileExpected::ColumnLength, TFileFound::Lines);
+            error.Count = geometry.ColumnLength(column);
+            error.Of = column;
+            error.FoundNumber = cells.size();
+            Fail(std::move(error));
+        }
+        for (int i = 0; i < geometry.ColumnLength(column); ++i) layout.Put({column, i}, CellOfLetter(cells[i]));
+        ++column;
+    }
+    if (column < geometry.Columns()) columnCount(TFileFound::Lines, column);
+    if (lines.Words().size() != 1) FailFound(lines.Number(), TFileExpected::Key, lines.Line(), "moves");
+    return layout;
+}
+
+// "column,index" within the board, or none.
+std::optional<TCellAddr> CellOf(std::string_view word, const TGeometry& geometry) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return std::stoi(std::string(digits));
+    };
+    const auto col = number(word.substr(0, comma));
+    const auto idx = number(word.substr(comma + 1));
+    if (!col || !idx || *col >= geometry.Columns() || *idx >= geometry.ColumnLength(*col)) return std::nullopt;
+    return TCellAddr{*col, *idx};
+}
+
+// Two numbers joined by a comma, whether on the board or not.
+bool IsCellWord(std::string_view word) {
+    const std::size_t comma = word.find(',');
+    const auto digits = [](std::string_view number) {
+        return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return comma != std::string_view::npos && digits(word.substr(0, comma)) && digits(word.substr(comma + 1));
+}
+
+// Each move is played on the layout as it is read: it must be legal for
+// the side to move, and none may follow the end of the game.
+std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side) {
+    const TGeometry& geometry = TGeometry::For(position.Masks->Size());
+    const TBoardMasks& masks = *position.Masks;
+    std::vector<TCellMove> moves;
+    bool first = true;
+    while (lines.Next()) {
+        const auto& words = lines.Words();
+        if (words.size() != 2 || !IsCellWord(words[0]) || !IsCellWord(words[1]))
+            FailFound(lines.Number(), TFileExpected::MoveText, lines.Line());
+        const auto from = CellOf(words[0], geometry);
+        const auto to = CellOf(words[1], geometry);
+        if (!from || !to) FailFound(lines.Number(), TFileExpected::BoardCell, from ? words[1] : words[0]);
+        if (first && (!HasMove(position, csRed) || !HasMove(position, csBlue)))
+            FailFound(lines.Number(), TFileExpected::MovableLayout, lines.Line());
+        first = false;
+        if (!HasMove(position, side)) FailFound(lines.Number(), TFileExpected::GameOver, lines.Line());
+        const bool legal = position.At(*from) == side && position.At(*to) == csEmpty &&
+                           masks.Reach[masks.Bit(*from)].Has(masks.Bit(*to));
+        if (!legal) FailFound(lines.Number(), TFileExpected::LegalMove, lines.Line(), std::string(SideName(side)));
+        ApplyMove(position, side, *from, *to);
+        moves.push_back({*from, *to});
+        side = Opponent(side);
+    }
+    return moves;
+}
+
+std::string FoundPart(const TGameFileError& error) {
+    switch (error.Found) {
+    case TFileFound::Text: return "'" + error.FoundText + "'";
+    case TFileFound::EndOfFile: return "the end of the file";
+    case TFileFound::Byte: return ShownCharacter(static_cast<char>(error.FoundNumber));
+    case TFileFound::Bytes: return std::to_string(error.FoundNumber) + " bytes";
+    case TFileFound::Lines: return std::to_string(error.FoundNumber);
+    case TFileFound::Directory: return "a directory";
+    case TFileFound::Fifo: return "a FIFO";
+    case TFileFound::Device: return "a device";
+    case TFileFound::OtherFile: return "a special file";
+    case TFileFound::SystemError: return error.FoundText;
+    }
+    return {};
+}
+
+std::string ExpectedPart(const TGameFileError& error) {
+    switch (error.Expected) {
+    case TFileExpected::RegularFile: return "a regular file";
+    case TFileExpected::ReadableFile: return "a readable file";
+    case TFileExpected::SmallFile: return "at most " + std::to_string(kMaxGameFileBytes) + " bytes";
+    case TFileExpected::Text: return "UTF-8 text";
+    case TFileExpected::Header: return "'" + std::string(kHeader) + " " + std::string(kVersion) + "'";
+    case TFileExpected::Version: return "version " + std::string(kVersion);
+    case TFileExpected::Key: return "'" + error.Word + "'";
+    case TFileExpected::Size: return "size 4, 5 or 6";
+    case TFileExpected::Side: return "red or blue";
+    case TFileExpected::Player: return "person or computer 1, 2 or 3";
+    case TFileExpected::ColumnCount:
+        return std::to_string(error.Count) + " column lines for size " + std::to_string(error.Of);
+    case TFileExpected::ColumnLength:
+        return std::to_string(error.Count) + " cells for column " + std::to_string(error.Of);
+    case TFileExpected::Cell: return "r, b, . or x";
+    case TFileExpected::MoveText: return "a move 'column,index column,index'";
+    case TFileExpected::BoardCell: return "a cell of the board";
+    case TFileExpected::MovableLayout: return "a layout where both sides can move before the first move";
+    case TFileExpected::LegalMove: return "a legal move for " + error.Word;
+    case TFileExpected::GameOver: return "no more moves, the game being over";
+    }
+    return {};
+}
+
+TGameFileError FileError(TFileExpected expected, TFileFound found) { return ErrorAt(0, expected, found); }
+
+TGameFileError SystemError(TFileExpected expected, int code) {
+    TGameFileError error = FileError(expected, TFileFound::SystemError);
+    error.FoundText = std::strerror(code);
+    error.FoundNumber = static_cast<std::uint64_t>(code);
+    return error;
+}
+
+}  // namespace
+
+std::string_view SideName(TCellState side) { return side == csRed ? "red" : "blue"; }
+
+TGameFileResult ParseGameFile(std::string_view text) {
+    try {
+        if (text.size() > kMaxGameFileBytes) {
+            TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);
+            error.FoundNumber = text.size();
+            return error;
+        }
+        CheckText(text);
+        TLines lines(text);
+        ReadHeader(lines);
+        TGameRecord record;
+        const int size = 4 + Choice(lines, "size", {"4", "5", "6"}, TFileExpected::Size);
+        record.First = Choice(lines, "first", {"red", "blue"}, TFileExpected::Side) == 0 ? csRed : csBlue;
+        record.Players[csRed] = Player(lines, "red");
+        record.Players[csBlue] = Player(lines, "blue");
+        record.Layout = Layout(lines, size);
+        record.Moves = Moves(lines, record.Layout, record.First);
+        return record;
+    } catch (const TFault& fault) {
+        return fault.Error;
+    }
+}
+
+TGameFileResult LoadGameFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (code) return SystemError(TFileExpected::ReadableFile, code.value());
+    switch (status.type()) {
+    case fs::file_type::regular: break;
+    case fs::file_type::directory: return FileError(TFileExpected::RegularFile, TFileFound::Directory);
+    case fs::file_type::fifo: return FileError(TFileExpected::RegularFile, TFileFound::Fifo);
+    case fs::file_type::block:
+    case fs::file_type::character: return FileError(TFileExpected::RegularFile, TFileFound::Device);
+    default: return FileError(TFileExpected::RegularFile, TFileFound::OtherFile);
+    }
+    const std::uintmax_t size = fs::file_size(path, code);
+    if (!code && size > kMaxGameFileBytes) {
+        TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);
+        error.FoundNumber = size;
+        return error;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return SystemError(TFileExpected::ReadableFile, errno ? errno : EACCES);
+    // One byte past the bound, so a file that grew since is still refused.
+    std::string text(kMaxGameFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return SystemError(TFileExpected::ReadableFile, errno ? errno : EIO);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ParseGameFile(text);
+}
+
+std::string GameFileText(const TGameRecord& record) {
+    std::ostringstream out;
+    out << kHeader << ' ' << kVersion << '\n';
+    out << "size " << record.Layout.Masks->Size() << '\n';
+    out << "first " << SideName(record.First) << '\n';
+    for (TCellState side : {csRed, csBlue}) {
+        const TPlayerKind kind = record.Players[side];
+        out << SideName(side) << ' ';
+        if (IsComputerKind(kind))
+            out << "computer " << static_cast<int>(kind) << '\n';
+        else
+            out << "person\n";
+    }
+    out << "layout\n";
+    for (const std::string& column : ColumnsOfPosition(record.Layout)) out << column << '\n';
+    out << "moves\n";
+    for (const TCellMove& move : record.Moves)
+        out << move.From.Col << ',' << move.From.Idx << ' ' << move.To.Col << ',' << move.To.Idx << '\n';
+    return out.str();
+}
+
+std::string GameFileMessage(const TGameFileError& error) {
+    const std::string where = error.Line > 0 ? "line " + std::to_string(error.Line) + ": " : "";
+    return where + "expected " + ExpectedPart(error) + ", found " + FoundPart(error);
+}

@@ -1,0 +1,115 @@
+#include "CaseName.h"
+#include "EngineTool.h"
+#include "GameFileCases.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct TRun {
+    int Status = 0;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunEngineTool(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A file of its own in a folder of the test's own.
+class ReplayFile : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Write(const std::string& text) {
+        std::filesystem::create_directories(dir_);
+        const std::string path = (dir_ / ("game" + std::to_string(++count_) + ".zolvex")).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+private:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("zolvex-replay-" + std::to_string(getpid()));
+    int count_ = 0;
+};
+
+// Red's clone captures blue's one ball, and blue cannot move.
+const std::string kWon = kTinyGame + "3,0 3,1\n";
+
+TEST_F(ReplayFile, PrintsEachMoveThePositionAndTheResult) {
+    const TRun run = RunTool({"replay", Write(kWon)});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "move 1 red 3,0 3,1 clone gain 25 captured 3,2\n"
+              "position\nxxxx\nxxxxx\nxxxxxx\nrrrxxxx\nxxxxxx\nxxxxx\nxxxx\n"
+              "balls red 3 blue 0\n"
+              "over blue cannot move, red 3 blue 0 winner red\n");
+
+    const std::string game = kGameFileHead + kDefaultLayout + "moves\n0,0 0,2\n0,4 1,4\n";
+    const TRun open = RunTool({"replay", "-"}, game);
+    EXPECT_EQ(open.Out,
+              "move 1 red 0,0 0,2 jump gain 0 captured none\n"
+              "move 2 blue 0,4 1,4 clone gain 15 captured none\n"
+              "position\n..r.b\n....b.\n.......\n........\nb.......r\n........\n.......\n......\nr...b\n"
+              "balls red 3 blue 4\nnext red\n");
+}
+
+class ReplayBadFile : public ReplayFile, public ::testing::WithParamInterface<TBadGameFile> {};
+
+TEST_P(ReplayBadFile, OneLineNamingTheFileAndStatus2) {
+    const std::string path = Write(GetParam().Text);
+    const TRun run = RunTool({"replay", path});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    const bool wholeFile = !GetParam().Message.starts_with("line ");
+    EXPECT_EQ(run.Err, "zolvex-engine: '" + path + "'" + (wholeFile ? ": " : ", ") + GetParam().Message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayBadFile, ::testing::ValuesIn(BadGameFiles()),
+                         [](const auto& info) { return CaseName(info.param.Name); });
+
+TEST_F(ReplayFile, RefusesWhatIsNotARegularFile) {
+    for (const std::string& path : {std::string("/dev/zero"), std::filesystem::temp_directory_path().string()}) {
+        const TRun run = RunTool({"replay", path});
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err.find("zolvex-engine: '" + path + "': expected a regular file, found a "), 0u) << run.Err;
+    }
+}
+
+// The last position of a game, for the side to move unless --side says
+// otherwise: the same answer as for that position in the position format.
+TEST_F(ReplayFile, AnalyseTakesAGameFile) {
+    const std::string game = "# a comment first\n" + kGameFileHead + kDefaultLayout + "moves\n0,0 0,2\n";
+    const std::string position = "..r.b\n......\n.......\n........\nb.......r\n........\n.......\n......\nr...b\n";
+    const std::vector<std::string> level = {"--level", "2", "--seed", "3", "--entries"};
+    for (const char* side : {"red", "blue"}) {
+        std::vector<std::string> args = {"analyse", "--side", side};
+        args.insert(args.end(), level.begin(), level.end());
+        const TRun direct = RunTool(args, position);
+        ASSERT_EQ(direct.Status, 0) << direct.Err;
+        args.push_back(Write(game));
+        EXPECT_EQ(RunTool(args).Out, direct.Out) << side;
+        if (std::string(side) == "blue") {
+            std::vector<std::string> toMove = {"analyse"};
+            toMove.insert(toMove.end(), level.begin(), level.end());
+            toMove.push_back(args.back());
+            EXPECT_EQ(RunTool(toMove).Out, direct.Out) << "blue is to move";
+        }
+    }
+    const TRun over = RunTool({"analyse", "--level", "1", Write(kWon)});
+    EXPECT_EQ(over.Out, "move none\n") << "blue, to move, has no ball";
+    const TRun bad = RunTool({"analyse", "--level", "1", "-"}, kTinyGame + "3,0 3,3\n");
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Err, "zolvex-engine: standard input, line 15: expected a legal move for red, found '3,0 3,3'\n")
+        << "a knocked-out target";
+}
+
+}  // namespace
