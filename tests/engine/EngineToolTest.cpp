@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "EngineTool.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 #include <streambuf>
 
 namespace {
-
-struct TRun {
-    int Status = 0;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunEngineTool(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;

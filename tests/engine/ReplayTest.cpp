@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "EngineTool.h"
 #include "GameFileCases.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,6 @@
 #include <sstream>
 
 namespace {
-
-struct TRun {
-    int Status = 0;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunEngineTool(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // A file of its own in a folder of the test's own.
 class ReplayFile : public ::testing::Test {
