@@ -1,35 +1,25 @@
 #include "CommandLine.h"
 #include "DataFiles.h"
+#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "MediaNotice.h"
 #include "SoundOutput.h"
 #include "SoundPlayer.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
-    // Fontconfig reads its configuration and cache while Qt connects to the
-    // display, instead of after it, when the window's first text needs it.
-    std::thread fonts([] { FcInit(); });
+    TFontWarmUp fonts;
     QApplication application(argc, argv);
     const TStartArguments start = ReadStartArguments(argc, argv);
-    if (start.Status) {
-        fonts.join();
-        return *start.Status;
-    }
-    // Qt lists the installed fonts while the window loads its pictures;
-    // its first text waits on the font database's lock until then.
-    std::thread fontList([] { QFontDatabase::families(); });
+    if (start.Status) return *start.Status;
+    fonts.ApplicationReady();
     QApplication::setApplicationName(QStringLiteral("Zolvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zolvex"));
     WatchMediaMessages();
@@ -42,8 +32,6 @@ int main(int argc, char** argv) {
     QObject::connect(&sound, &TSoundPlayer::fileProblem, &window, &TMainWindow::ShowSoundProblem);
     window.show();
     if (start.File) window.OpenFrom(*start.File);
-    fonts.join();
-    fontList.join();
     // The icon once the window is up: its pictures are read then.
     QTimer::singleShot(100, &window, [&window] {
         QIcon icon;

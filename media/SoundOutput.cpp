@@ -108,10 +108,14 @@ TSoundOutput::TSoundOutput(QObject* parent) : QObject(parent), stream_(new TStre
     thread_.setObjectName(QStringLiteral("sound"));
     stream_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, stream_, &QObject::deleteLater);
-    // A sound playing on a device that went stops; the next one opens the new default.
-    connect(&devices_, &QMediaDevices::audioOutputsChanged, this,
-            [stream = stream_] { QMetaObject::invokeMethod(stream, [stream] { stream->Close(); }); });
     thread_.start();
+}
+
+// A sound playing on a device that went stops; the next one opens the new default.
+void TSoundOutput::WatchDevices() {
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
+            [stream = stream_] { QMetaObject::invokeMethod(stream, [stream] { stream->Close(); }); });
 }
 
 TSoundOutput::~TSoundOutput() {
@@ -120,6 +124,7 @@ TSoundOutput::~TSoundOutput() {
 }
 
 void TSoundOutput::Play(TWave wave) {
+    if (!devices_) WatchDevices();
     QMetaObject::invokeMethod(stream_, [stream = stream_, wave = std::move(wave)] { stream->Play(wave); });
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <memory>
+
 // The program's one sound stream, run on a thread of its own so that a
 // sound starts whatever the window's thread is doing. One sound at a time:
 // a new one cuts off the one playing. The stream exists only while a sound
@@ -28,5 +30,7 @@ private:
 
     QThread thread_;
     TStream* stream_;  // lives on thread_, which deletes it as it ends
-    QMediaDevices devices_;
+    void WatchDevices();
+
+    std::unique_ptr<QMediaDevices> devices_;  // from the first sound: it connects to the sound server
 };

@@ -5,20 +5,28 @@
 #
 #   tools/startup-time.sh [BUILD_DIR] [RUNS]
 #
-# Needs Xvfb and xev (packages xvfb and x11-utils); the targets zolvex and
-# zolvex-bare-window must be built.
+# Needs Xvfb and xev (packages xvfb and x11-utils) and dbus-run-session;
+# the targets zolvex and zolvex-bare-window must be built. A sound server,
+# when one runs, is the caller's.
 set -euo pipefail
+# A desktop session has a session bus; without one, Qt's accessibility
+# launches a bus of its own first, which is no part of either program.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 build=${1:-build}
 runs=${2:-5}
 for tool in Xvfb xev python3; do
   command -v "$tool" >/dev/null || { echo "startup-time.sh: needs $tool (xvfb, x11-utils)" >&2; exit 2; }
 done
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A free display number, chosen by the server itself.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null' EXIT
-sleep 1
+trap 'kill $server 2>/dev/null; rm -f "$number_file"' EXIT
+for _ in $(seq 50); do [[ -s $number_file ]] && break; sleep 0.1; done
+display=:$(cat "$number_file")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # Milliseconds from starting the command until the X server maps its first

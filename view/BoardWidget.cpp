@@ -31,9 +31,11 @@ TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent)
     BoardResized();
 }
 
+// Before the board shows, nobody can have read it; asking whether anybody
+// listens would wait on the session bus.
 void TBoardWidget::CellsChanged() {
     update();
-    if (!QAccessible::isActive()) return;
+    if (!isVisible() || !QAccessible::isActive()) return;
     if (auto* board = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(this))) board->Refresh();
 }
 
