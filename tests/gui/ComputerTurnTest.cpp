@@ -312,12 +312,11 @@ TEST_F(ComputerTurns, VideoDialogClosesByItsTimer) {
     CloseResultsAsTheyCome();
     Click(Window().StartButton());
     RedFillsTheBoard();
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::Video; }));
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(RunUntil([this] { return Game().InSetup(); }));
-    EXPECT_GE(clock.elapsed(), kVideo - 10) << "the clip stays up for its time";
-    EXPECT_EQ(ShownTitles(), (std::vector<QString>{kVideoTitle, kWin}));
+    ASSERT_EQ(ShownTitles(), (std::vector<QString>{kVideoTitle, kWin}));
+    // From the clip's showing, which follows its timer by the native window's
+    // creation, to the result's: a clip cut short by its end or a fault is ~0.
+    EXPECT_GE(Shown[1].AtMs - Shown[0].AtMs, kVideo - 50) << "the clip stays up for its time";
 }
 
 TEST_F(ComputerTurns, SoundOffPlaysNothing) {
