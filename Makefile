@@ -19,8 +19,10 @@ deps-game:
 deps-package:
 	@tools/install-deps.sh game package
 
+# Ninja compiles a target's units while the libraries it links are still
+# being built, where make waits for them.
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 game: deps-game $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target zolvex -j $(JOBS)

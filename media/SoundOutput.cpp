@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QTimer>
 
 #include <algorithm>
@@ -131,3 +132,5 @@ void TSoundOutput::Play(TWave wave) {
 void TSoundOutput::Stop() {
     QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->Close(); });
 }
+
+#include "moc_SoundOutput.cpp"

@@ -2,11 +2,12 @@
 
 #include "WaveDecoder.h"
 
-#include <QMediaDevices>
 #include <QObject>
 #include <QThread>
 
 #include <memory>
+
+class QMediaDevices;
 
 // The program's one sound stream, run on a thread of its own so that a
 // sound starts whatever the window's thread is doing. One sound at a time:

@@ -56,3 +56,5 @@ TDecodedWave TSoundPlayer::Load(const QString& path) const {
         return {nullptr, QStringLiteral("файл больше %1 МБ").arg(kMaxWaveFileBytes / (1024 * 1024))};
     return DecodeWave(file.readAll());
 }
+
+#include "moc_SoundPlayer.cpp"

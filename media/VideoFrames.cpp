@@ -1,5 +1,7 @@
 #include "VideoFrames.h"
 
+#include <QImage>
+#include <QVideoFrame>
 #include <QVideoFrameFormat>
 
 #include <array>
@@ -7,7 +9,7 @@
 
 namespace {
 
-using TFormat = QVideoFrameFormat;
+using TFrameFormat = QVideoFrameFormat;
 
 int Clamp(int value) { return value < 0 ? 0 : value > 255 ? 255 : value; }
 
@@ -27,18 +29,18 @@ struct TYuvToRgb {
 
 // Byte offsets of red, green and blue in a 32-bit pixel, named in Qt's
 // byte order (Format_XBGR8888: X, B, G, R in memory).
-std::optional<std::array<int, 3>> PackedRgb(TFormat::PixelFormat format) {
+std::optional<std::array<int, 3>> PackedRgb(TFrameFormat::PixelFormat format) {
     switch (format) {
-    case TFormat::Format_ARGB8888:
-    case TFormat::Format_ARGB8888_Premultiplied:
-    case TFormat::Format_XRGB8888: return std::array{1, 2, 3};
-    case TFormat::Format_BGRA8888:
-    case TFormat::Format_BGRA8888_Premultiplied:
-    case TFormat::Format_BGRX8888: return std::array{2, 1, 0};
-    case TFormat::Format_ABGR8888:
-    case TFormat::Format_XBGR8888: return std::array{3, 2, 1};
-    case TFormat::Format_RGBA8888:
-    case TFormat::Format_RGBX8888: return std::array{0, 1, 2};
+    case TFrameFormat::Format_ARGB8888:
+    case TFrameFormat::Format_ARGB8888_Premultiplied:
+    case TFrameFormat::Format_XRGB8888: return std::array{1, 2, 3};
+    case TFrameFormat::Format_BGRA8888:
+    case TFrameFormat::Format_BGRA8888_Premultiplied:
+    case TFrameFormat::Format_BGRX8888: return std::array{2, 1, 0};
+    case TFrameFormat::Format_ABGR8888:
+    case TFrameFormat::Format_XBGR8888: return std::array{3, 2, 1};
+    case TFrameFormat::Format_RGBA8888:
+    case TFrameFormat::Format_RGBX8888: return std::array{0, 1, 2};
     default: return std::nullopt;
     }
 }
@@ -52,15 +54,15 @@ struct TYuvLayout {
     int ChromaRows;  // 2: one chroma row serves two rows
 };
 
-std::optional<TYuvLayout> YuvLayout(TFormat::PixelFormat format) {
+std::optional<TYuvLayout> YuvLayout(TFrameFormat::PixelFormat format) {
     switch (format) {
-    case TFormat::Format_YUV420P: return TYuvLayout{0, 1, 2, 1, 1, 0, 0, 0, 2};
-    case TFormat::Format_YV12: return TYuvLayout{0, 2, 1, 1, 1, 0, 0, 0, 2};
-    case TFormat::Format_YUV422P: return TYuvLayout{0, 1, 2, 1, 1, 0, 0, 0, 1};
-    case TFormat::Format_NV12: return TYuvLayout{0, 1, 1, 1, 2, 0, 0, 1, 2};
-    case TFormat::Format_NV21: return TYuvLayout{0, 1, 1, 1, 2, 0, 1, 0, 2};
-    case TFormat::Format_UYVY: return TYuvLayout{0, 0, 0, 2, 4, 1, 0, 2, 1};
-    case TFormat::Format_YUYV: return TYuvLayout{0, 0, 0, 2, 4, 0, 1, 3, 1};
+    case TFrameFormat::Format_YUV420P: return TYuvLayout{0, 1, 2, 1, 1, 0, 0, 0, 2};
+    case TFrameFormat::Format_YV12: return TYuvLayout{0, 2, 1, 1, 1, 0, 0, 0, 2};
+    case TFrameFormat::Format_YUV422P: return TYuvLayout{0, 1, 2, 1, 1, 0, 0, 0, 1};
+    case TFrameFormat::Format_NV12: return TYuvLayout{0, 1, 1, 1, 2, 0, 0, 1, 2};
+    case TFrameFormat::Format_NV21: return TYuvLayout{0, 1, 1, 1, 2, 0, 1, 0, 2};
+    case TFrameFormat::Format_UYVY: return TYuvLayout{0, 0, 0, 2, 4, 1, 0, 2, 1};
+    case TFrameFormat::Format_YUYV: return TYuvLayout{0, 0, 0, 2, 4, 0, 1, 3, 1};
     default: return std::nullopt;
     }
 }
@@ -76,7 +78,7 @@ QImage Packed(const QVideoFrame& frame, std::array<int, 3> rgb) {
 }
 
 QImage Yuv(const QVideoFrame& frame, const TYuvLayout& layout) {
-    const TYuvToRgb toRgb{frame.surfaceFormat().colorRange() == TFormat::ColorRange_Full};
+    const TYuvToRgb toRgb{frame.surfaceFormat().colorRange() == TFrameFormat::ColorRange_Full};
     QImage picture(frame.size(), QImage::Format_RGB32);
     for (int y = 0; y < frame.height(); ++y) {
         const int chromaRow = y / layout.ChromaRows;
@@ -97,10 +99,11 @@ QImage Yuv(const QVideoFrame& frame, const TYuvLayout& layout) {
 }
 
 QImage Convert(const QVideoFrame& frame) {
-    const TFormat::PixelFormat format = frame.pixelFormat();
+    const TFrameFormat::PixelFormat format = frame.pixelFormat();
     if (const auto rgb = PackedRgb(format)) return Packed(frame, *rgb);
     if (const auto layout = YuvLayout(format)) return Yuv(frame, *layout);
-    if (const QImage::Format direct = TFormat::imageFormatFromPixelFormat(format); direct != QImage::Format_Invalid)
+    if (const QImage::Format direct = TFrameFormat::imageFormatFromPixelFormat(format);
+        direct != QImage::Format_Invalid)
         return QImage(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0), direct).copy();
     return {};
 }

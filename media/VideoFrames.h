@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QVideoFrame>
+class QImage;
+class QVideoFrame;
 
 // A decoded frame as a picture. The packed RGB and common YUV formats are
 // converted by hand: Qt's own conversion may open a rendering context that

@@ -96,3 +96,5 @@ void TVideoView::paintEvent(QPaintEvent*) {
     painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
                       picture_);
 }
+
+#include "moc_VideoView.cpp"

@@ -18,7 +18,7 @@ template <typename T> T ReadLittle(const char* at) {
     return value;
 }
 
-struct TFormat {
+struct TWaveFormat {
     int Channels = 0;
     qint64 Rate = 0;
     int SampleBytes = 0;
@@ -28,7 +28,7 @@ struct TFormat {
 TDecodedWave Refused(const QString& reason) { return {nullptr, reason}; }
 
 // Empty when the format chunk describes PCM this decoder plays.
-QString ReadFormat(const char* body, qint64 size, TFormat& format) {
+QString ReadFormat(const char* body, qint64 size, TWaveFormat& format) {
     if (size < 16) return QStringLiteral("описание формата неполно");
     const auto tag = ReadLittle<std::uint16_t>(body);
     if (tag == kExtensibleTag) {
@@ -64,14 +64,14 @@ int Sample16(const unsigned char* at, int bytes) {
     }
 }
 
-int MonoSample(const unsigned char* frame, const TFormat& format) {
+int MonoSample(const unsigned char* frame, const TWaveFormat& format) {
     int sum = 0;
     for (int channel = 0; channel < format.Channels; ++channel)
         sum += Sample16(frame + channel * format.SampleBytes, format.SampleBytes);
     return sum / format.Channels;
 }
 
-TDecodedWave Decode(const unsigned char* data, qint64 frames, const TFormat& format) {
+TDecodedWave Decode(const unsigned char* data, qint64 frames, const TWaveFormat& format) {
     if (frames == 0) return Refused(QStringLiteral("в файле нет звука"));
     if (frames > format.Rate * kMaxWaveSeconds)
         return Refused(QStringLiteral("звук длиннее %1 с").arg(kMaxWaveSeconds));
@@ -96,7 +96,7 @@ TDecodedWave Decode(const unsigned char* data, qint64 frames, const TFormat& for
 TDecodedWave DecodeWave(const QByteArray& bytes) {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return Refused(QStringLiteral("это не звуковой файл WAVE"));
-    TFormat format;
+    TWaveFormat format;
     bool haveFormat = false;
     qint64 at = 12;
     while (at + 8 <= bytes.size()) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times a first build from a fresh clone, as make run and make test start:
+# Times a first build from a fresh clone, as make run and make test do it:
 # configuring, building the game (target zolvex), and building every target
 # in a second fresh tree. ccache is off, so the figures are a first build.
 #
@@ -20,24 +20,28 @@ trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-checkout "$repo" "$work/src"
 git -C "$work/src" checkout --quiet --detach "$commit"
 
-now() { date +%s.%N; }
-seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
-configure() { cmake -S "$work/src" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/log" 2>&1 || fail; }
+# Each step as REF's own Makefile runs it, with its generator and flags.
+step() { make -C "$work/src" JOBS="$jobs" "$@" >"$work/log" 2>&1 || fail; }
 fail() {
   tail -n 30 "$work/log" >&2
   exit 1
 }
+# Wall seconds of a step; its processor seconds too, as the load from
+# elsewhere on the machine stretches the one and hardly the other.
+TIMEFORMAT='%R %U %S'
+timed() {
+  { time "$@"; } 2>"$work/time"
+  awk '{ printf "%.1f %.0f", $1, $2 + $3 }' "$work/time"
+}
 
 load=$(cut -d' ' -f1 /proc/loadavg)
-t0=$(now)
-configure "$work/game"
-t1=$(now)
-cmake --build "$work/game" --target zolvex -j "$jobs" >"$work/log" 2>&1 || fail
-t2=$(now)
-configure "$work/all"
-t3=$(now)
-cmake --build "$work/all" -j "$jobs" >"$work/log" 2>&1 || fail
-t4=$(now)
+configure=$(timed step BUILD_DIR="$work/game" "$work/game/CMakeCache.txt")
+game=$(timed step BUILD_DIR="$work/game" game)
+step BUILD_DIR="$work/all" "$work/all/CMakeCache.txt"
+everything=$(timed step BUILD_DIR="$work/all" build)
 
-printf '%s load %s  configure %s s  zolvex %s s  everything %s s\n' "$(git -C "$repo" rev-parse --short "$commit")" \
-  "$load" "$(seconds "$t0" "$t1")" "$(seconds "$t1" "$t2")" "$(seconds "$t3" "$t4")"
+read -r configure _ <<<"$configure"
+read -r game game_cpu <<<"$game"
+read -r everything everything_cpu <<<"$everything"
+printf '%s load %s  configure %s s  zolvex %s s (cpu %s s)  everything %s s (cpu %s s)\n' \
+  "$(git -C "$repo" rev-parse --short "$commit")" "$load" "$configure" "$game" "$game_cpu" "$everything" "$everything_cpu"

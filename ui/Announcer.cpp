@@ -14,3 +14,5 @@ void TAnnouncer::Announce(const QString& text) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+#include "moc_Announcer.cpp"

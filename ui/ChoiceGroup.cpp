@@ -27,3 +27,5 @@ QString TChoiceGroup::ItemText(int index) const {
     const QAbstractButton* button = buttons_.button(index);
     return button ? button->text() : QString();
 }
+
+#include "moc_ChoiceGroup.cpp"

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -393,3 +394,5 @@ void TMainWindow::GameEnded(TGameResult result) {
 }
 
 void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }
+
+#include "moc_MainWindow.cpp"

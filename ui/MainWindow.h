@@ -4,10 +4,10 @@
 #include "GameFlow.h"
 #include "QtStepTimer.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class TAnnouncer;
 class TBoardWidget;
 class TChoiceGroup;

@@ -54,3 +54,5 @@ void TPictureButton::keyPressEvent(QKeyEvent* event) {
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+#include "moc_PictureButton.cpp"

@@ -62,3 +62,5 @@ void TVideoDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) End();
     QDialog::mousePressEvent(event);
 }
+
+#include "moc_VideoDialog.cpp"

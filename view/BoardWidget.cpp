@@ -144,3 +144,5 @@ void TBoardWidget::mousePressEvent(QMouseEvent* event) {
 void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->timestamp() != lastPressTime_) mousePressEvent(event);
 }
+
+#include "moc_BoardWidget.cpp"

@@ -40,13 +40,13 @@ struct TPerftCase {
 
 // Depths 1 to 4 of size 5 are the published figures of the game's rules;
 // the rest are checked against the plain count alone.
-const TPerftCase kDefaultLayout[] = {
+const TPerftCase kFromTheDefaultLayout[] = {
     {4, 1, 24},    {4, 2, 516},    {4, 3, 14241}, {5, 1, 24},  {5, 2, 570},
     {5, 3, 16824}, {5, 4, 492714}, {6, 1, 24},    {6, 2, 576}, {6, 3, 17544},
 };
 
 TEST(Perft, DefaultLayoutsAgreeWithThePlainCount) {
-    for (const TPerftCase& c : kDefaultLayout) {
+    for (const TPerftCase& c : kFromTheDefaultLayout) {
         const TPosition start = StartingPosition(c.Size);
         EXPECT_EQ(Perft(start, csRed, c.Depth), c.Count) << "size " << c.Size << " depth " << c.Depth;
         if (c.Depth <= 3) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A position of size 4; see Search.WorkedValuesOfOneAnswer.
+inline const std::string kWorked = "xxxx\nxbxxx\nb..rxx\nb.bxxx.\nxxx.xx\nxxxxb\nxxxb\n";
+inline const std::vector<std::string> kAnalyse = {"analyse", "--side", "red", "--level", "2", "--seed", "1"};
+
 // One run of the engine tool on text input, with what it wrote.
 struct TRun {
     int Status = 0;

@@ -17,9 +17,6 @@ const QString kVideoTitle = QStringLiteral("Вы победили искусст
 const QString kWin = QStringLiteral("Победа");
 const QString kDraw = QStringLiteral("Ничья!");
 
-// Size 4, one empty cell: red's move into it fills the board and wins.
-const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
-
 class ComputerTurns : public ProgramTest {
 protected:
     void Setup(int size, int redKind, int blueKind, bool sound = false) {

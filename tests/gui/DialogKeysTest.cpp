@@ -8,9 +8,6 @@
 
 namespace {
 
-// Size 4, one empty cell: red's move into it fills the board and wins.
-const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
-
 // Nothing the game does while a dialog is up keeps the dialog from its
 // own keys: two computers play at the real pace behind it.
 class DialogKeys : public ProgramTest {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>

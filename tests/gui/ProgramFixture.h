@@ -14,10 +14,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A twentieth of the real pace: every timed step is seen, none is long.
 constexpr TFlowTimes kQuickTimes{25, 5, 50, 20, 650};
+
+// Size 4, one empty cell: red's move into it fills the board and wins.
+inline const std::vector<std::string> kRedWinsByOneMove = {"rrrr",   "rrrrr", "rrrrrr", "rrr.bbb",
+                                                           "bbbbbb", "bbbbb", "bbbb"};
 
 // Records the sounds the window asks for.
 class TRecordedSounds : public TGameSounds {

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Size 4, one empty cell: red's move into it fills the board and wins.
-const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};
-
 // Perceptual checks of the timed steps on the real window at the real pace:
 // what a person sees is within 150 ms of what the game means to show.
 constexpr int kSlack = 150;

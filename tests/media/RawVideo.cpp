@@ -1,19 +1,14 @@
 #include "RawVideo.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 #include <cstdint>
 
 namespace {
 
-template <typename T> void Append(QByteArray& bytes, T value) {
-    const T little = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
-
 QByteArray Chunk(const char* id, const QByteArray& body) {
     QByteArray chunk(id, 4);
-    Append<std::uint32_t>(chunk, static_cast<std::uint32_t>(body.size()));
+    AppendLittleEndian<std::uint32_t>(chunk, static_cast<std::uint32_t>(body.size()));
     chunk.append(body);
     if (body.size() % 2) chunk.append('\0');
     return chunk;
@@ -22,7 +17,7 @@ QByteArray Chunk(const char* id, const QByteArray& body) {
 QByteArray List(const char* type, const QByteArray& body) { return Chunk("LIST", QByteArray(type, 4) + body); }
 
 void Words(QByteArray& bytes, std::initializer_list<std::uint32_t> words) {
-    for (const std::uint32_t word : words) Append(bytes, word);
+    for (const std::uint32_t word : words) AppendLittleEndian(bytes, word);
 }
 
 }  // namespace
@@ -38,14 +33,14 @@ QByteArray RawBgrAvi(int width, int height, int frames, int framesPerSecond, QCo
                        1, frameBytes, w, h, 0, 0, 0, 0});
     QByteArray streamHeader("vidsDIB ", 8);
     Words(streamHeader, {0, 0, 0, 1, std::uint32_t(framesPerSecond), 0, count, frameBytes, 0xFFFFFFFF, 0});
-    Append<std::uint16_t>(streamHeader, 0);
-    Append<std::uint16_t>(streamHeader, 0);
-    Append<std::uint16_t>(streamHeader, static_cast<std::uint16_t>(width));
-    Append<std::uint16_t>(streamHeader, static_cast<std::uint16_t>(height));
+    AppendLittleEndian<std::uint16_t>(streamHeader, 0);
+    AppendLittleEndian<std::uint16_t>(streamHeader, 0);
+    AppendLittleEndian<std::uint16_t>(streamHeader, static_cast<std::uint16_t>(width));
+    AppendLittleEndian<std::uint16_t>(streamHeader, static_cast<std::uint16_t>(height));
     QByteArray bitmap;
     Words(bitmap, {40, w, h});
-    Append<std::uint16_t>(bitmap, 1);
-    Append<std::uint16_t>(bitmap, 24);
+    AppendLittleEndian<std::uint16_t>(bitmap, 1);
+    AppendLittleEndian<std::uint16_t>(bitmap, 24);
     Words(bitmap, {0 /* uncompressed */, frameBytes, 0, 0, 0, 0});
     const QByteArray header =
         List("hdrl", Chunk("avih", mainHeader) + List("strl", Chunk("strh", streamHeader) + Chunk("strf", bitmap)));

@@ -1,38 +1,31 @@
 #include "TestWaves.h"
 
-#include <QtEndian>
-
-namespace {
-template <typename T> void Append(QByteArray& bytes, T value) {
-    const T little = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
-}  // namespace
+#include "LittleEndian.h"
 
 QByteArray TWaveFile::Bytes() const {
     QByteArray format;
-    Append<std::uint16_t>(format, Tag);
-    Append<std::uint16_t>(format, Channels);
-    Append<std::uint32_t>(format, Rate);
-    Append<std::uint32_t>(format, Rate * Channels * Bits / 8);
-    Append<std::uint16_t>(format, static_cast<std::uint16_t>(Channels * Bits / 8));
-    Append<std::uint16_t>(format, Bits);
+    AppendLittleEndian<std::uint16_t>(format, Tag);
+    AppendLittleEndian<std::uint16_t>(format, Channels);
+    AppendLittleEndian<std::uint32_t>(format, Rate);
+    AppendLittleEndian<std::uint32_t>(format, Rate * Channels * Bits / 8);
+    AppendLittleEndian<std::uint16_t>(format, static_cast<std::uint16_t>(Channels * Bits / 8));
+    AppendLittleEndian<std::uint16_t>(format, Bits);
     if (Tag == 0xFFFE) {
-        Append<std::uint16_t>(format, 22);
-        Append<std::uint16_t>(format, Bits);                  // valid bits
-        Append<std::uint32_t>(format, 0);                     // channel mask
-        Append<std::uint16_t>(format, PcmSubFormat ? 1 : 3);  // 3: float
+        AppendLittleEndian<std::uint16_t>(format, 22);
+        AppendLittleEndian<std::uint16_t>(format, Bits);                  // valid bits
+        AppendLittleEndian<std::uint32_t>(format, 0);                     // channel mask
+        AppendLittleEndian<std::uint16_t>(format, PcmSubFormat ? 1 : 3);  // 3: float
         format.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
     QByteArray body("WAVE");
     body.append("fmt ");
-    Append<std::uint32_t>(body, static_cast<std::uint32_t>(format.size()));
+    AppendLittleEndian<std::uint32_t>(body, static_cast<std::uint32_t>(format.size()));
     body.append(format);
     body.append("data");
-    Append<std::uint32_t>(body, DeclaredDataBytes.value_or(static_cast<std::uint32_t>(Samples.size())));
+    AppendLittleEndian<std::uint32_t>(body, DeclaredDataBytes.value_or(static_cast<std::uint32_t>(Samples.size())));
     body.append(Samples);
     QByteArray file("RIFF");
-    Append<std::uint32_t>(file, static_cast<std::uint32_t>(body.size()));
+    AppendLittleEndian<std::uint32_t>(file, static_cast<std::uint32_t>(body.size()));
     return file + body;
 }
 
