@@ -36,6 +36,13 @@ protected:
         }
         return true;
     }
+    // A game at the quick pace, started and held at the computer's blink.
+    bool StartUntilTheComputerShows(int size, int redKind, int blueKind) {
+        OpenWindow(kQuickTimes);
+        Setup(size, redKind, blueKind);
+        Click(Window().StartButton());
+        return RunUntil([this] { return Window().Flow().State() == TFlowState::ComputerShows; });
+    }
     // Red's move into the one empty cell of kRedWinsByOneMove.
     void RedFillsTheBoard() {
         PressCell(3, 2);
@@ -129,10 +136,7 @@ TEST_F(ComputerTurns, TwoComputersPlayUnattendedOnEverySize) {
 
 // The question holds the blink where it stands; No lets it go on.
 TEST_F(ComputerTurns, StopDuringTheBlinkAnsweredNoResumesIt) {
-    OpenWindow(kQuickTimes);
-    Setup(5, 1, 0);
-    Click(Window().StartButton());
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::ComputerShows; }));
+    ASSERT_TRUE(StartUntilTheComputerShows(5, 1, 0));
     Wait(kQuickTimes.TargetBlink * 2);
     Click(Window().StopButton());
     ASSERT_TRUE(OpenBox());
@@ -170,10 +174,7 @@ TEST_F(ComputerTurns, StopWhileWaitingAnsweredNoArmsAFreshWait) {
 }
 
 TEST_F(ComputerTurns, StopAnsweredYesLeavesNothingLit) {
-    OpenWindow(kQuickTimes);
-    Setup(5, 3, 0);
-    Click(Window().StartButton());
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::ComputerShows; }));
+    ASSERT_TRUE(StartUntilTheComputerShows(5, 3, 0));
     Click(Window().StopButton());
     EXPECT_TRUE(Answer(QStringLiteral("Да")));
     EXPECT_TRUE(Game().InSetup());
@@ -186,10 +187,7 @@ TEST_F(ComputerTurns, StopAnsweredYesLeavesNothingLit) {
 }
 
 TEST_F(ComputerTurns, PressesDuringAComputerTurnChangeNothing) {
-    OpenWindow(kQuickTimes);
-    Setup(5, 1, 0);
-    Click(Window().StartButton());
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::ComputerShows; }));
+    ASSERT_TRUE(StartUntilTheComputerShows(5, 1, 0));
     const std::optional<TCellAddr> selected = Window().Flow().Selected();
     ASSERT_TRUE(selected);
     for (TCellAddr target : Game().Targets(*selected)) PressCell(target.Col, target.Idx);
@@ -203,10 +201,7 @@ TEST_F(ComputerTurns, PressesDuringAComputerTurnChangeNothing) {
 }
 
 TEST_F(ComputerTurns, ClosingDuringAComputerTurnIsClean) {
-    OpenWindow(kQuickTimes);
-    Setup(4, 2, 1);
-    Click(Window().StartButton());
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::ComputerShows; }));
+    ASSERT_TRUE(StartUntilTheComputerShows(4, 2, 1));
     Click(Window().ExitButton());
     EXPECT_TRUE(Answer(QStringLiteral("Да")));
     EXPECT_FALSE(Window().isVisible());
