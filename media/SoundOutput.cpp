@@ -124,6 +124,13 @@ TSoundOutput::~TSoundOutput() {
     thread_.wait();
 }
 
+void TSoundOutput::Prepare() {
+    if (devices_) return;
+    WatchDevices();
+    // The backend settles on the sound thread, as the first sound would have it.
+    QMetaObject::invokeMethod(stream_, [] { QMediaDevices::defaultAudioOutput(); });
+}
+
 void TSoundOutput::Play(TWave wave) {
     if (!devices_) WatchDevices();
     QMetaObject::invokeMethod(stream_, [stream = stream_, wave = std::move(wave)] { stream->Play(wave); });

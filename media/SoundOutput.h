@@ -23,6 +23,9 @@ public:
     explicit TSoundOutput(QObject* parent = nullptr);
     ~TSoundOutput() override;
 
+    // Connects to the sound server ahead, so the first sound starts as
+    // quickly as the others; call once the window shows.
+    void Prepare();
     void Play(TWave wave);  // cuts off what plays
     void Stop();
 
@@ -33,5 +36,5 @@ private:
     TStream* stream_;  // lives on thread_, which deletes it as it ends
     void WatchDevices();
 
-    std::unique_ptr<QMediaDevices> devices_;  // from the first sound: it connects to the sound server
+    std::unique_ptr<QMediaDevices> devices_;  // from Prepare or the first sound: it connects to the sound server
 };

@@ -21,6 +21,7 @@ void TSoundPlayer::Stop() { output_.Stop(); }
 // A file that cannot be played is told when its sound is asked for, as the
 // step that asked goes on.
 void TSoundPlayer::Preload() {
+    output_.Prepare();
     for (const TSound sound : {TSound::Start, TSound::Move, TSound::Copy, TSound::Capture, TSound::Win})
         Wave(sound, false);
 }

@@ -20,7 +20,7 @@ public:
     // Looks the file up at every request, so one that appears later plays.
     void Play(TSound sound) override;
     void Stop() override;
-    // Decodes the five ahead; call once the window shows.
+    // Decodes the five and readies the output ahead; call once the window shows.
     void Preload() override;
 
 signals:
