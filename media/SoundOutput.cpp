@@ -112,13 +112,6 @@ TSoundOutput::TSoundOutput(QObject* parent) : QObject(parent), stream_(new TStre
     thread_.start();
 }
 
-// A sound playing on a device that went stops; the next one opens the new default.
-void TSoundOutput::WatchDevices() {
-    devices_ = std::make_unique<QMediaDevices>();
-    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
-            [stream = stream_] { QMetaObject::invokeMethod(stream, [stream] { stream->Close(); }); });
-}
-
 TSoundOutput::~TSoundOutput() {
     thread_.quit();
     thread_.wait();
@@ -126,13 +119,16 @@ TSoundOutput::~TSoundOutput() {
 
 void TSoundOutput::Prepare() {
     if (devices_) return;
-    WatchDevices();
+    // A sound playing on a device that went stops; the next one opens the new default.
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
+            [stream = stream_] { QMetaObject::invokeMethod(stream, [stream] { stream->Close(); }); });
     // The backend settles on the sound thread, as the first sound would have it.
     QMetaObject::invokeMethod(stream_, [] { QMediaDevices::defaultAudioOutput(); });
 }
 
 void TSoundOutput::Play(TWave wave) {
-    if (!devices_) WatchDevices();
+    Prepare();
     QMetaObject::invokeMethod(stream_, [stream = stream_, wave = std::move(wave)] { stream->Play(wave); });
 }
 

@@ -33,8 +33,6 @@ private:
     class TStream;
 
     QThread thread_;
-    TStream* stream_;  // lives on thread_, which deletes it as it ends
-    void WatchDevices();
-
+    TStream* stream_;                         // lives on thread_, which deletes it as it ends
     std::unique_ptr<QMediaDevices> devices_;  // from Prepare or the first sound: it connects to the sound server
 };
