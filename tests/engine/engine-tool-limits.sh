@@ -15,7 +15,8 @@ engine=$1
 sanitized=${2:-0}
 failures=0
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+pipes=$(mktemp -d)
+trap 'rm -rf "$err" "$pipes"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -80,9 +81,12 @@ timeout 5 "$engine" play --size 4 --red 1 --blue 1 --seed 1 --games 100000 2>"$e
 check "play | head -c 1" "${PIPESTATUS[0]}" 1 "zolvex-engine: cannot write the output: Broken pipe"
 
 # A position is sent only once the answer to the one before it is read.
-coproc ENGINE { timeout 60 "$engine" "${analyse[@]}"; }
-to_engine=${ENGINE[1]}
-from_engine=${ENGINE[0]}
+# Named pipes, not a coprocess: bash drops a coprocess's descriptors and
+# PID as soon as it reaps it, which races the engine's exit.
+mkfifo "$pipes/in" "$pipes/out"
+timeout 60 "$engine" "${analyse[@]}" <"$pipes/in" >"$pipes/out" &
+engine_pid=$!
+exec {to_engine}>"$pipes/in" {from_engine}<"$pipes/out"
 streamed=0
 for separator in -- -- ""; do
   printf '%s%s\n' "$worked" "$separator" >&"$to_engine"
@@ -95,7 +99,7 @@ for separator in -- -- ""; do
   fi
 done
 ((streamed == 3)) || exec {to_engine}>&-
-wait "$ENGINE_PID"
+wait "$engine_pid"
 status=$?
 if ((status == 0 && streamed == 3)); then
   echo "ok: answers streamed one by one"
