@@ -9,11 +9,15 @@ set -uo pipefail
 engine=$1
 failures=0
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+pipes=$(mktemp -d)
+trap 'rm -rf "$err" "$pipes"' EXIT
 
-coproc GTP { timeout 60 "$engine" gtp 2>"$err"; }
-to_gtp=${GTP[1]}
-from_gtp=${GTP[0]}
+# Named pipes, not a coprocess: bash drops a coprocess's descriptors and
+# PID as soon as it reaps it, which races the engine's exit.
+mkfifo "$pipes/in" "$pipes/out"
+timeout 60 "$engine" gtp <"$pipes/in" >"$pipes/out" 2>"$err" &
+gtp_pid=$!
+exec {to_gtp}>"$pipes/in" {from_gtp}<"$pipes/out"
 
 # ask COMMAND EXPECTED: EXPECTED is the answer without its closing empty line.
 ask() {
@@ -48,7 +52,7 @@ ask "showboard" $'= red to move\nxxxx\nxxxxx\nxxxxxx\nxxb..r.\nxxxxxx\nxxxxx\nxx
 
 # The end of the input ends the session.
 exec {to_gtp}>&-
-wait "$GTP_PID"
+wait "$gtp_pid"
 status=$?
 if ((status == 0)) && [[ ! -s $err ]]; then
   echo "ok: closed input ends the session"
