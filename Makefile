@@ -19,20 +19,25 @@ deps-game:
 deps-package:
 	@tools/install-deps.sh game package
 
-# Ninja compiles a target's units while the libraries it links are still
-# being built, where make waits for them.
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A configure that fails leaves neither its cache nor build.ninja behind, so
+# the next run, after a package installed by hand, configures afresh.
+configure = cmake -S . -B $(BUILD_DIR) $(1) || { rm -f $(BUILD_DIR)/CMakeCache.txt $(BUILD_DIR)/build.ninja; exit 1; }
 
-game: deps-game $(BUILD_DIR)/CMakeCache.txt
+# Ninja compiles a target's units while the libraries it links are still
+# being built, where make waits for them. CMAKE_FLAGS adds options to the
+# first configure.
+$(BUILD_DIR)/build.ninja:
+	$(call configure,-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS))
+
+game: deps-game $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --target zolvex -j $(JOBS)
 
 run: game
 	./$(BUILD_DIR)/zolvex
 
 # A tree first configured without the test packages has its tests off.
-build: deps $(BUILD_DIR)/CMakeCache.txt
-	@grep -qx 'ZOLVEX_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DZOLVEX_TESTS=ON
+build: deps $(BUILD_DIR)/build.ninja
+	@grep -qx 'ZOLVEX_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || $(call configure,-DZOLVEX_TESTS=ON)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,15 +51,56 @@ QString Help() {
     return help;
 }
 
+// Qt's own options, which QApplication takes out of the arguments once it
+// exists; some also take the word after them as their value.
+enum class TQtOption { None, Alone, WithValue };
+
+TQtOption FindQtOption(std::string_view word) {
+    constexpr std::string_view withValue[] = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
+        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-display", "-name", "-visual",
+        "-style", "-stylesheet"};
+    constexpr std::string_view alone[] = {"-reverse", "-testability", "-widgetcount", "-nograb",
+                                          "-dograb", "-qdebug", "-qdevel"};
+    // Qt also takes the value in the word for these.
+    constexpr std::string_view joined[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+    if (word.starts_with("--")) word.remove_prefix(1);  // Qt takes either
+    const auto is = [word](std::string_view name) { return word == name; };
+    const auto joins = [word](std::string_view prefix) { return word.starts_with(prefix); };
+    if (std::ranges::any_of(withValue, is)) return TQtOption::WithValue;
+    if (std::ranges::any_of(alone, is) || std::ranges::any_of(joined, joins)) return TQtOption::Alone;
+    return TQtOption::None;
+}
+
+bool IsOption(std::string_view word) { return word.starts_with('-') && word != "-"; }
+
+// One line on standard error and status 2, as for every bad argument.
+int Refuse(const char* what, const std::string& word) {
+    std::fprintf(stderr, "zolvex: %s '%s' (see zolvex --help)\n", what, word.c_str());
+    return 2;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     bool help = false;
     bool version = false;
+    bool hasFile = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        help = help || word == "--help" || word == "-h";
-        version = version || word == "--version";
+        if (word == "--help" || word == "-h") {
+            help = true;
+        } else if (word == "--version") {
+            version = true;
+        } else if (const TQtOption qtOption = FindQtOption(word); qtOption != TQtOption::None) {
+            if (qtOption == TQtOption::WithValue) ++i;
+        } else if (IsOption(word)) {
+            return Refuse("unknown option", word);
+        } else if (hasFile) {
+            return Refuse("unexpected argument", word);
+        } else {
+            hasFile = true;
+        }
     }
     if (help) {
         const QCoreApplication application(argc, argv);  // for the program's own directory
@@ -71,14 +114,12 @@ TStartArguments ReadStartArguments(int argc, char** argv) {
     TStartArguments start;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        const bool option = word.starts_with('-') && word != "-";
+        const bool option = IsOption(word);
         if (!option && !start.File) {
             start.File = QFile::decodeName(argv[i]);
             continue;
         }
-        const char* what = option ? "unknown option" : "unexpected argument";
-        std::fprintf(stderr, "zolvex: %s '%s' (see zolvex --help)\n", what, word.c_str());
-        start.Status = 2;
+        start.Status = Refuse(option ? "unknown option" : "unexpected argument", word);
         return start;
     }
     return start;

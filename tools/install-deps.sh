@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages of the named sets, only those still
+# Installs the Debian 12 or 13 packages of the named sets, only those still
 # missing, so a second run does nothing.
 #
 #   tools/install-deps.sh [game] [package] [test]
@@ -11,11 +11,17 @@
 # Without a set it installs all three, as make test and CI need.
 set -euo pipefail
 
+# Qt 6.4 (Debian 12) plays media through GStreamer's plugins; Qt 6.8
+# (Debian 13) through FFmpeg, which its multimedia library brings itself.
+media_backend=()
+if [[ $(. /etc/os-release && echo "${VERSION_ID:-}") == 12 ]]; then
+  media_backend=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+fi
+
 game_packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-dejavu-core fonts-comic-neue fonts-liberation2
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins "${media_backend[@]}"
+  libfontconfig-dev fonts-dejavu-core fonts-comic-neue fonts-liberation2
 )
 package_packages=(dpkg-dev file)
 test_packages=(
@@ -23,7 +29,8 @@ test_packages=(
   desktop-file-utils appstream lintian
   pulseaudio pulseaudio-utils clang-format ccache shared-mime-info
   python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
+  debootstrap xdotool
 )
 
 [[ $# -gt 0 ]] || set -- game package test

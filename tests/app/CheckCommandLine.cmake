@@ -33,29 +33,11 @@ foreach(option --help -h)
   endforeach()
 endforeach()
 
-# Qt takes its own options first, so the rest is read on a platform that
-# needs no display; nothing opens a window before the refusal.
-# Qt's platform wants a private runtime folder, and says so without one.
-string(RANDOM LENGTH 8 suffix)
-set(runtime_dir "$ENV{TMPDIR}")
-if(runtime_dir STREQUAL "")
-  set(runtime_dir /tmp)
-endif()
-set(runtime_dir "${runtime_dir}/zolvex-runtime-${suffix}")
-file(MAKE_DIRECTORY "${runtime_dir}")
-file(CHMOD "${runtime_dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-function(run_zolvex_offscreen)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen
-            XDG_RUNTIME_DIR=${runtime_dir} ${ZOLVEX} ${ARGN}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  set(status ${status} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-foreach(bad "--bogus" "-x" "first.zolvex;second.zolvex" "-style;fusion;--bogus" "-platform;offscreen;-x")
-  run_zolvex_offscreen(${bad})
+# Refused before Qt starts, so with no display at all and in one line;
+# Qt's options and their values are let through for Qt.
+foreach(bad "--bogus" "-x" "first.zolvex;second.zolvex" "-style;fusion;--bogus" "-platform;offscreen;-x"
+            "--style=fusion;-display;:5;first.zolvex;second.zolvex")
+  run_zolvex(${bad})
   list(GET bad -1 refused)
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
@@ -64,7 +46,6 @@ foreach(bad "--bogus" "-x" "first.zolvex;second.zolvex" "-style;fusion;--bogus" 
     fail("${bad}: ${refused} is refused in one line naming it")
   endif()
 endforeach()
-file(REMOVE_RECURSE "${runtime_dir}")
 
 # Output that cannot be written is an error, said on standard error.
 foreach(option --version --help)
