@@ -47,6 +47,7 @@ bench: build
 	./$(BUILD_DIR)/zolvex-bench
 
 package: deps-package game
+	cmake --build $(BUILD_DIR) --target zolvex-engine -j $(JOBS)
 	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)
 
 clean:

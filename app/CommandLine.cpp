@@ -56,12 +56,24 @@ QString Help() {
 enum class TQtOption { None, Alone, WithValue };
 
 TQtOption FindQtOption(std::string_view word) {
-    constexpr std::string_view withValue[] = {
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
-        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-display", "-name", "-visual",
-        "-style", "-stylesheet"};
+    constexpr std::string_view withValue[] = {"-platform",
+                                              "-platformpluginpath",
+                                              "-platformtheme",
+                                              "-plugin",
+                                              "-qwindowgeometry",
+                                              "-geometry",
+                                              "-qwindowtitle",
+                                              "-title",
+                                              "-qwindowicon",
+                                              "-icon",
+                                              "-session",
+                                              "-display",
+                                              "-name",
+                                              "-visual",
+                                              "-style",
+                                              "-stylesheet"};
     constexpr std::string_view alone[] = {"-reverse", "-testability", "-widgetcount", "-nograb",
-                                          "-dograb", "-qdebug", "-qdevel"};
+                                          "-dograb",  "-qdebug",      "-qdevel"};
     // Qt also takes the value in the word for these.
     constexpr std::string_view joined[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
     if (word.starts_with("--")) word.remove_prefix(1);  // Qt takes either

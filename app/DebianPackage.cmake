@@ -26,11 +26,16 @@ edit the starting layout and choose the board size.
 
 The interface is in Russian.")
 
-# The libraries come from the program itself; the sound and video need Qt's
-# GStreamer backend and its plugins, the window Qt's platform plugins, and
-# the captions the fonts the program maps its faces to.
+# The libraries come from the programs themselves; the window needs Qt's
+# platform plugins and the captions the fonts the program maps its faces to.
+# Qt 6.4 (Debian 12) plays the sounds and the video through GStreamer, whose
+# plugins it needs; later Qt plays them through FFmpeg, which its
+# multimedia library brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins, fonts-comic-neue, fonts-liberation2")
+set(package_depends qt6-qpa-plugins fonts-comic-neue fonts-liberation2)
+if(Qt6Multimedia_VERSION VERSION_LESS 6.5)
+  list(PREPEND package_depends gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+endif()
+list(JOIN package_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 include(CPack)

@@ -157,7 +157,7 @@ package_cycle() {
   in_root 'dpkg-query -L zolvex | while read -r path; do [ -d "$path" ] || echo "$path"; done' >"$work/files"
   in_root 'useradd --create-home player'
   # A login shell, so the PATH is Debian's for users, /usr/games in it.
-  in_root 'runuser -l player -c "zolvex --version && zolvex-engine --help | head -n 1"'
+  in_root 'runuser -l player -c "zolvex --version && zolvex-engine --help | sed -n 1p"'
   in_root 'apt-get remove -y zolvex' | tail -n 1
   local left=0
   while read -r path; do

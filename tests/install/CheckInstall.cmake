@@ -5,7 +5,7 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(expected
-  bin/zolvex
+  bin/zolvex bin/zolvex-engine
   share/zolvex/Start.wav share/zolvex/Move.wav share/zolvex/Copy.wav share/zolvex/eat.wav
   share/zolvex/PlayerWin.wav share/zolvex/video.AVI
   share/applications/org.example.Zolvex.desktop
@@ -15,7 +15,7 @@ set(expected
   share/icons/hicolor/48x48/apps/org.example.Zolvex.png
   share/icons/hicolor/256x256/apps/org.example.Zolvex.png
   share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
-  share/man/man6/zolvex.6.gz
+  share/man/man6/zolvex.6.gz share/man/man6/zolvex-engine.6.gz
 )
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})

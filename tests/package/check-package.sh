@@ -31,6 +31,7 @@ fi
 contents=$(dpkg-deb --contents "$deb" | awk '{ print substr($6, 2) }')
 expected=(
   /usr/games/zolvex
+  /usr/games/zolvex-engine
   /usr/share/applications/org.example.Zolvex.desktop
   /usr/share/metainfo/org.example.Zolvex.metainfo.xml
   /usr/share/mime/packages/org.example.Zolvex.xml
@@ -42,6 +43,7 @@ expected=(
   /usr/share/icons/hicolor/256x256/apps/org.example.Zolvex.png
   /usr/share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
   /usr/share/man/man6/zolvex.6.gz
+  /usr/share/man/man6/zolvex-engine.6.gz
   /usr/share/doc/zolvex/copyright
   /usr/share/doc/zolvex/changelog.gz
 )
@@ -51,14 +53,32 @@ for path in "${expected[@]}"; do
 done
 grep -q '^/usr/bin/' <<< "$contents" && fail "the package holds files in /usr/bin"
 
-# The libraries the program links to, and what its sound, video, window and
-# captions need at run time.
+# The libraries the programs link to, as this release names them
+# (libqt6core6 in Debian 12, libqt6core6t64 in 13), and what the sound,
+# video, window and captions need at run time: GStreamer's plugins for Qt
+# 6.4, which plays through them, none for later Qt, which plays through
+# the FFmpeg backend its multimedia library brings.
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "Version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-    qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue fonts-liberation2; do
-  grep -qE "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package"
+depends_names=$(tr ',' '\n' <<< "$depends" | awk '{ print $1 }')
+root=$work/root
+dpkg-deb --raw-extract "$deb" "$root"
+mkdir -p "$work/shlibs/debian"
+printf 'Source: zolvex\n\nPackage: zolvex\nArchitecture: any\n' >"$work/shlibs/debian/control"
+libraries=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root/usr/games/zolvex" "$root/usr/games/zolvex-engine" |
+  sed 's/^shlibs:Depends=//' | tr ',' '\n' | awk '{ print $1 }')
+for kind in core gui widgets multimedia; do
+  grep -qE "^libqt6$kind" <<< "$libraries" || fail "the program links to no libqt6$kind package"
+done
+runtime=(qt6-qpa-plugins fonts-comic-neue fonts-liberation2)
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' libqt6multimedia6)" lt 6.5; then
+  runtime+=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+elif grep -q gstreamer <<< "$depends_names"; then
+  fail "Depends names GStreamer, which this Qt does not play through"
+fi
+for package in $libraries "${runtime[@]}"; do
+  grep -qxF "$package" <<< "$depends_names" || fail "Depends lacks $package"
 done
 
 # Lintian exits non-zero on errors; its warnings are printed for the log.
@@ -67,10 +87,11 @@ report=$("$lintian" --fail-on error "$deb" 2>&1) || lintian_status=$?
 grep -v '^running with root privileges' <<< "$report" || true
 ((lintian_status == 0)) || fail "lintian reports errors"
 
-# Unpacked, with the lookup placed beside the program and run from the top
-# of the tree, where no media file lies.
-root=$work/root
-dpkg-deb -x "$deb" "$root"
+# Unpacked, the engine tool runs, and the lookup placed beside the program
+# and run from the top of the tree, where no media file lies, finds every
+# media file.
+"$root/usr/games/zolvex-engine" --help | sed -n 1p | grep -q '^zolvex-engine:' ||
+  fail "the unpacked zolvex-engine --help does not run"
 zcat "$root/usr/share/doc/zolvex/changelog.gz" | head -1 | grep -qF "zolvex ($version)" ||
   fail "the changelog's latest entry is not version $version"
 cp "$finder" "$root/usr/games/"
