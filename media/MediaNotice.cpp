@@ -1,5 +1,7 @@
 #include "MediaNotice.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QtGlobal>
 
 #include <atomic>
@@ -10,6 +12,10 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 std::atomic<bool> soundReported{false};
 std::atomic<bool> videoReported{false};
+// The clip's first warning, kept as the reason should the clip fail: a
+// decoder also warns of what it recovers from (an unknown stream length).
+QMutex clipWarningLock;
+QString clipWarning;
 
 enum class TKind { Other, Sound, Video };
 
@@ -20,11 +26,13 @@ enum class TKind { Other, Sound, Video };
 TKind KindOf(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtWarningMsg && type != QtCriticalMsg) return TKind::Other;
     const QLatin1String category(context.category ? context.category : "");
-    if (!category.startsWith(QLatin1String("qt.multimedia")) && !text.startsWith(QLatin1String("PulseAudioService")))
-        return TKind::Other;
     const bool device = text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")) ||
                         text.contains(QLatin1String("Failed to connect")) ||
                         text.contains(QLatin1String("Connection refused"));
+    if (!category.startsWith(QLatin1String("qt.multimedia")))
+        return text.startsWith(QLatin1String("PulseAudioService")) || text.startsWith(QLatin1String("No audio device"))
+                   ? TKind::Sound
+                   : TKind::Other;
     const bool sink = category.contains(QLatin1String("pulseaudio")) ||
                       category.contains(QLatin1String("audiooutput")) ||
                       category.contains(QLatin1String("audioRenderer"));
@@ -35,7 +43,11 @@ TKind KindOf(QtMsgType type, const QMessageLogContext& context, const QString& t
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     switch (KindOf(type, context, text)) {
     case TKind::Sound: ReportSoundProblem(text); return;
-    case TKind::Video: ReportVideoProblem(text); return;
+    case TKind::Video: {
+        const QMutexLocker locker(&clipWarningLock);
+        if (clipWarning.isEmpty()) clipWarning = text;
+        return;
+    }
     case TKind::Other: break;
     }
     if (previousHandler)
@@ -52,14 +64,23 @@ void ReportSoundProblem(const QString& text) {
 }
 
 void ReportVideoProblem(const QString& text) {
-    if (!videoReported.exchange(true))
-        std::fprintf(stderr, "zolvex: the victory clip cannot play: %s (further clip warnings are not shown)\n",
-                     qPrintable(text));
+    if (videoReported.exchange(true)) return;
+    QString reason = text;
+    {
+        const QMutexLocker locker(&clipWarningLock);
+        if (!clipWarning.isEmpty()) reason = clipWarning;
+    }
+    std::fprintf(stderr, "zolvex: the victory clip cannot play: %s (further clip warnings are not shown)\n",
+                 qPrintable(reason));
 }
 
 void WatchMediaMessages() {
     static const bool installed = [] {
         previousHandler = qInstallMessageHandler(Handle);
+        // What the FFmpeg backend tells of itself at every start (its
+        // version, the hardware decoders) is for Qt's developers;
+        // QT_LOGGING_RULES still turns it on.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*.info=false"));
         return true;
     }();
     (void)installed;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -421,15 +422,21 @@ TEST_P(BadMedia, TheGameGoesOnToItsResult) {
     Click(Window().StartButton());
     AnswerEveryBox();
     RedFillsTheBoard();
-    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::Video; }, 5000));
-    QElapsedTimer clip;
-    clip.start();
     ASSERT_TRUE(RunUntil([this] {
         if (OpenBox()) Answer(QStringLiteral("OK"));
         return Game().InSetup();
     }));
+    // A clip that fails at once opens and closes between two looks at the
+    // flow, so its time is taken from the dialogs as they showed.
+    const auto shownAt = [this](const QString& title) {
+        const auto shown = std::ranges::find(Shown, title, &TShownDialog::Title);
+        return shown == Shown.end() ? std::optional<qint64>() : shown->AtMs;
+    };
+    const std::optional<qint64> clipShown = shownAt(kVideoTitle);
+    const std::optional<qint64> resultShown = shownAt(kWin);
+    ASSERT_TRUE(clipShown && resultShown) << "the game went through the clip to its result";
     if (IsClip()) {
-        EXPECT_LT(clip.elapsed(), 1000) << "a clip that cannot play closes at once";
+        EXPECT_LT(*resultShown - *clipShown, 1000) << "a clip that cannot play closes at once";
     } else {
         EXPECT_EQ(BoxTexts().size(), 1u) << "the bad sound is told once";
     }

@@ -29,25 +29,29 @@ QString StandardError(const std::function<void()>& code) {
     return QString::fromLocal8Bit(file.readAll());
 }
 
-// A decoder's warning is the clip's; it leaves the sound's one line for a
-// real sound problem later. Each kind is told once per run, so this test
-// needs a process in which no other has spoken yet: ctest gives each test
-// its own, and run whole the binary has it before the sound and clip tests.
+// A decoder's warning is the clip's: it is told, as the reason, only once
+// the clip fails, and leaves the sound's one line for a real sound
+// problem. Each kind is told once per run, so this test needs a process
+// in which no other has spoken yet: ctest gives each test its own, and run
+// whole the binary has it before the sound and clip tests.
 TEST(MediaNotice, TellsSoundAndClipProblemsApartOnceEach) {
     WatchMediaMessages();
-    const QString told = StandardError([] {
+    const QString warned = StandardError([] {
         qCWarning(playerCategory, "No decoder available for type 'video/x-h265'");
         qCWarning(playerCategory, "Could not demultiplex stream.");
+        qCInfo(playerCategory, "Using a decoder");
         qCWarning(pulseCategory, "Stream error: Connection terminated");
         qWarning("PulseAudioService: pa_context_connect() failed");
+        qWarning("No audio device detected");
         ReportSoundProblem(QStringLiteral("no audio output device"));
-        ReportVideoProblem(QStringLiteral("no frame was decoded"));
     });
-    EXPECT_EQ(told.split('\n', Qt::SkipEmptyParts),
-              (QStringList{"zolvex: the victory clip cannot play: No decoder available for type 'video/x-h265' "
-                           "(further clip warnings are not shown)",
-                           "zolvex: no sound: Stream error: Connection terminated (further sound warnings are not "
+    EXPECT_EQ(warned.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"zolvex: no sound: Stream error: Connection terminated (further sound warnings are not "
                            "shown)"}));
+    const QString failed = StandardError([] { ReportVideoProblem(QStringLiteral("no frame was decoded")); });
+    EXPECT_EQ(failed.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"zolvex: the victory clip cannot play: No decoder available for type 'video/x-h265' "
+                           "(further clip warnings are not shown)"}));
 }
 
 }  // namespace
