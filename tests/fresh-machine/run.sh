@@ -186,5 +186,5 @@ grep -E 'installed after|mapped after' "$log" | sed 's/^/    /'
 step "make test" in_root 'cd /root/zolvex && make test'
 grep -E 'tests passed|tests failed' "$log" | sed 's/^/    /'
 step "the package: build, install, run, remove" package_cycle
-grep -E 'files left' "$log" | sed 's/^/    /'
+grep -E '^zolvex(-engine:)? |files left' "$log" | sed 's/^/    /'
 echo "Debian $release: all steps passed"
