@@ -24,6 +24,12 @@ TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
     EXPECT_EQ(ResultText(TGameResult::Draw, 30, 30), QStringLiteral("Игра окончена: красные 30, синие 30. Ничья"));
 }
 
+TEST(Spoken, TheResultDialogNamesTheWinnerFirst) {
+    EXPECT_EQ(ResultDescription(TGameResult::BlueWins, 17, 20), QStringLiteral("Победа синих: синие 20, красные 17"));
+    EXPECT_EQ(ResultDescription(TGameResult::RedWins, 40, 21), QStringLiteral("Победа красных: красные 40, синие 21"));
+    EXPECT_EQ(ResultDescription(TGameResult::Draw, 30, 30), QStringLiteral("Ничья: красные 30, синие 30"));
+}
+
 TEST(Spoken, TheHintTellsItsMove) {
     EXPECT_EQ(HintText({4, 2}, {4, 3}), QStringLiteral("Подсказка: из столбца 5, клетки 3 в столбец 5, клетку 4"));
 }
