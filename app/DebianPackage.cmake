@@ -31,6 +31,6 @@ The interface is in Russian.")
 # the captions the fonts the program maps its faces to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins, fonts-comic-neue, fonts-liberation2")
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins, qt6-translations-l10n, fonts-comic-neue, fonts-liberation2")
 
 include(CPack)

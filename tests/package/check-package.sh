@@ -57,7 +57,7 @@ grep -q '^/usr/bin/' <<< "$contents" && fail "the package holds files in /usr/bi
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-    qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue fonts-liberation2; do
+    qt6-qpa-plugins qt6-translations-l10n gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue fonts-liberation2; do
   grep -qE "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package"
 done
 
