@@ -377,13 +377,17 @@ void TMainWindow::ShowCounts() {
 }
 
 // The framed flag shows the side to move, and a game gives the pointer
-// that side's colour.
+// that side's colour. The tooltips tell who moves first, in a game too;
+// the accessible names say who moves and who waits.
 void TMainWindow::ShowTurn() {
     const TCellState turn = flow_.ShownTurn();
-    const auto name = [&](TCellState side) { return FlagName({side, turn, game_.InSetup(), game_.Player(side)}); };
-    flags_[csRed]->SetPicture(turn == csRed ? QStringLiteral("red_flag_h") : QStringLiteral("red_flag"), name(csRed));
-    flags_[csBlue]->SetPicture(turn == csBlue ? QStringLiteral("blue_flag_h") : QStringLiteral("blue_flag"),
-                               name(csBlue));
+    const auto show = [&](TCellState side, const QString& framed, const QString& plain) {
+        const TPlayerKind player = game_.Player(side);
+        flags_[side]->SetPicture(turn == side ? framed : plain, FlagName({side, game_.First(), true, player}),
+                                 FlagName({side, turn, game_.InSetup(), player}));
+    };
+    show(csRed, QStringLiteral("red_flag_h"), QStringLiteral("red_flag"));
+    show(csBlue, QStringLiteral("blue_flag_h"), QStringLiteral("blue_flag"));
     if (game_.InSetup())
         unsetCursor();
     else

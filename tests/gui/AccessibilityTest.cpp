@@ -162,6 +162,8 @@ TEST_F(Accessibility, TheFlagsNameTheTurnDuringAGame) {
     EXPECT_EQ(Window().FlagButton(csBlue)->accessibleName(), QStringLiteral("Ходит синий, ИИ 2"));
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
     EXPECT_EQ(Window().FlagButton(csRed)->accessibleName(), QStringLiteral("Ходит красный"));
+    EXPECT_EQ(Window().FlagButton(csRed)->toolTip(), QStringLiteral("Красный игрок ходит первым")) << "as in setup";
+    EXPECT_EQ(Window().FlagButton(csBlue)->toolTip(), QStringLiteral("Синий игрок"));
     Click(Window().StopButton());
     ASSERT_TRUE(Answer(QStringLiteral("Да")));
     EXPECT_EQ(Window().FlagButton(csRed)->accessibleName(), QStringLiteral("Красный игрок ходит первым"));
@@ -269,6 +271,14 @@ TEST_F(Accessibility, TabReachesEveryControlAndEscReturnsToTheBoard) {
     }
     Click(Window().SoundButton());
     EXPECT_EQ(QApplication::focusWidget(), &Window().Board()) << "a click takes no keyboard";
+    for (int k = 0; k < 6; ++k) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().SizeGroup()->Item(1)) << "the chosen size, 5";
+    Key(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), Window().SizeGroup()->Item(2));
+    EXPECT_EQ(Window().SizeGroup()->Chosen(), 2) << "the arrows choose";
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Window().SizeGroup()->Chosen(), 1);
+    Key(Qt::Key_Escape);
     for (int k = 0; k < 7; ++k) Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Window().SoundButton());
     const bool before = Window().Flow().SoundOn();
