@@ -20,7 +20,7 @@ import tempfile
 import time
 
 PROGRAM, ORCA_LOG = sys.argv[1], sys.argv[2]
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 CELL = re.compile(r"столбец (\d+), клетка (\d+):")
 ORCA_43 = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.split()[-1:] == ["43.1"]
 
@@ -62,8 +62,9 @@ heard_from = 0  # what Orca said before this index is already matched
 
 
 def speech():
+    """Every utterance so far; a text's line breaks continue it on the next lines."""
     with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
-        return [m.group(1) for m in map(SPEECH.search, log) if m]
+        return [m.group(1) for m in SPEECH.finditer(log.read())]
 
 
 def wait_for(*patterns, timeout=10.0):
@@ -117,6 +118,18 @@ def walk_to(name, at, column, cell):
     return at
 
 
+def read_once(name, since, text):
+    """The text said once since then, not again as the dialog's description."""
+    global passed, failed
+    times = sum(text in line for line in speech()[since:])
+    if times == 1:
+        passed += 1
+        print(f"ok   {name} read once")
+    else:
+        failed += 1
+        print(f"FAIL {name} read {times} times")
+
+
 def start(layout):
     with tempfile.NamedTemporaryFile("w", suffix=".zolvex", delete=False, dir=".") as file:
         file.write(layout)
@@ -132,7 +145,13 @@ def main():
     heard_from = len(speech())
     game = start(OPENING)
     step("the board", [], r"^Доска", r"Список с 37 элементами", timeout=30)
-    step("sound off", ["m"], r"Звук выключен")
+    # Orca 43 says what the announcements are: notifications.
+    step("sound off", ["m"], r"Звук выключен", orca_43=[r"^уведомление Звук выключен"])
+    rules = heard_from
+    step("the rules", ["F1"], r"^Правила", r"Заложен ИИ следующих уровней")
+    time.sleep(1)  # for anything read again
+    read_once("the rules", rules, "Заложен ИИ следующих уровней")
+    step("the rules closed", ["Escape"], r"^Доска")
     step("start", ["ctrl+n"], r"Игра началась, ходит красный\. Ваш ход")
     at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
     at = walk_to("to red's ball", at, 1, 1)
@@ -161,14 +180,7 @@ def main():
     end = heard_from
     step("the result", [], r"Победа красных: красные 22, синие 15", timeout=15)
     time.sleep(2)  # for anything read again
-    congratulations = sum("Поздравляю с победой!" in line for line in speech()[end:])
-    global passed, failed
-    if congratulations == 1:
-        passed += 1
-        print("ok   the result's text is read once")
-    else:
-        failed += 1
-        print(f"FAIL the result's text is read {congratulations} times")
+    read_once("the result", end, "Поздравляю с победой!")
     game.kill()
     game.wait()
     print(f"{passed} passed, {failed} failed")
