@@ -26,6 +26,7 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         TKeyCommand::Save, QStringLiteral("Сохранить..."), [&w] { w.AskToSave(); }, always);
     Add(
         TKeyCommand::Open, QStringLiteral("Открыть..."), [&w] { w.AskToOpen(); }, always);
+    AddSeparator();
     Add(
         TKeyCommand::Undo, QStringLiteral("Отменить ход"), [&w] { w.UndoMoves(); },
         [&flow] { return flow.CanStop() && flow.Game().LastMove(); });
@@ -35,6 +36,7 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
     Add(
         TKeyCommand::Hint, QStringLiteral("Подсказка"), [&w] { w.Flow().ShowHint(); },
         [&flow] { return flow.State() == TFlowState::PersonToMove; });
+    AddSeparator();
     AddSizeActions();
     Add(
         TKeyCommand::RedFirst, QStringLiteral("Первым ходит красный"), [&w] { ClickIfShown(w.FlagButton(csRed)); },
@@ -45,6 +47,7 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
     Add(
         TKeyCommand::Sound, QStringLiteral("Звук"), [&w] { ClickIfShown(w.SoundButton()); }, always)
         ->setCheckable(true);
+    AddSeparator();
     Add(
         TKeyCommand::Rules, QStringLiteral("Правила"), [&w] { ClickIfShown(w.RulesButton()); }, always);
     Add(
@@ -68,6 +71,13 @@ void TWindowActions::AddSizeActions() {
             },
             [&w] { return w.Flow().State() == TFlowState::Setup; }, {key});
     }
+}
+
+// Between the groups of the context menu: the game, playing, setup, help.
+void TWindowActions::AddSeparator() {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    window_.addAction(separator);
 }
 
 QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::function<void()> run,

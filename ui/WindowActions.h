@@ -33,6 +33,7 @@ private:
     QAction* Add(TKeyCommand command, const QString& name, std::function<void()> run, std::function<bool()> enabled,
                  const std::vector<QKeyCombination>& keys = {});
     void AddSizeActions();
+    void AddSeparator();
 
     TMainWindow& window_;
     std::vector<TEntry> entries_;
