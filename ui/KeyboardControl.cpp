@@ -65,7 +65,8 @@ void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
     case TKeyCommand::MoveCursor: MoveCursor(key); break;
     case TKeyCommand::PressCell: PressCursorCell(Qt::LeftButton); break;
     case TKeyCommand::ClearCell: PressCursorCell(Qt::RightButton); break;
-    default: Escape(); break;
+    case TKeyCommand::Escape: Escape(); break;
+    default: break;  // the window's actions
     }
 }
 

@@ -446,7 +446,7 @@ void TMainWindow::ShowResult(TGameResult result) {
     dialog->open();
 }
 
-void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move); }
+void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
 
 void TMainWindow::GameEnded(TGameResult result) {
     const QString lead = std::exchange(spokenLead_, QString());

@@ -1,16 +1,22 @@
 #include "Spoken.h"
 
+#include <algorithm>
+
 namespace {
 // «столбца 1, клетки 2» and «столбец 1, клетку 2»: where a move starts and ends.
 QString FromCell(TCellAddr cell) { return QStringLiteral("столбца %1, клетки %2").arg(cell.Col + 1).arg(cell.Idx + 1); }
 QString ToCell(TCellAddr cell) { return QStringLiteral("столбец %1, клетку %2").arg(cell.Col + 1).arg(cell.Idx + 1); }
 }  // namespace
 
-QString MoveText(const TMoveResult& move) {
-    return QStringLiteral("%1: %2 из %3 в %4, захвачено %5")
-        .arg(move.Side == csRed ? QStringLiteral("Красный") : QStringLiteral("Синий"),
-             move.Clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), FromCell(move.From), ToCell(move.To))
-        .arg(move.Captured.size());
+QString MoveText(const TMoveResult& move, std::optional<TCellAddr> cursor) {
+    const QString text =
+        QStringLiteral("%1: %2 из %3 в %4, захвачено %5")
+            .arg(move.Side == csRed ? QStringLiteral("Красный") : QStringLiteral("Синий"),
+                 move.Clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), FromCell(move.From), ToCell(move.To))
+            .arg(move.Captured.size());
+    const bool underCursor =
+        cursor && std::find(move.Captured.begin(), move.Captured.end(), *cursor) != move.Captured.end();
+    return underCursor ? text + QStringLiteral(", в том числе под курсором") : text;
 }
 
 QString ResultText(TGameResult result, int red, int blue) {

@@ -7,10 +7,14 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the window says to assistive technology, in Russian.
 
-// «Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 1»
-QString MoveText(const TMoveResult& move);
+// «Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 1»,
+// with «, в том числе под курсором» when the cell cursor's ball was taken:
+// a screen reader does not read the focused cell again when it changes.
+QString MoveText(const TMoveResult& move, std::optional<TCellAddr> cursor = std::nullopt);
 // «Игра окончена: красные 40, синие 21. Победа красных»
 QString ResultText(TGameResult result, int red, int blue);
 // The result dialog's description: «Победа синих: синие 20, красные 17»,

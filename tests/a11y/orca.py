@@ -159,8 +159,9 @@ def main():
     step("a selection", ["space"], orca_43=[r"^выделен"])
     walk_to("to its target", at, 1, 2)
     step("your move", ["space"], r"Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0")
+    # The cursor stays on red's new ball, which blue's answer may take.
     step("the computer's move", [], r"Синий: (клон|прыжок) из столбца \d+, клетки \d+ в столбец \d+, клетку \d+, "
-         r"захвачено \d+\. Ваш ход")
+         r"захвачено \d+(, в том числе под курсором)?\. Ваш ход")
     step("the hint", ["h"], r"Подсказка: из столбца \d+, клетки \d+ в столбец \d+, клетку \d+")
     step("undo", ["ctrl+z"], r"Ход отменён: Синий: .*\. Ваш ход")
     step("the stop question", ["ctrl+n"], r"Вы желаете закончить игру\?")

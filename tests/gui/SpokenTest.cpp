@@ -14,6 +14,11 @@ TEST(Spoken, MovesTellWhoseFromWhereToWhereAndTheCaptures) {
          "Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3"},
     };
     for (const auto& [move, text] : moves) EXPECT_EQ(MoveText(move), QString::fromUtf8(text));
+    const TMoveResult threeTaken = moves[2].first;
+    EXPECT_EQ(MoveText(threeTaken, TCellAddr{8, 0}),
+              QStringLiteral("Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3, в том числе под "
+                             "курсором"));
+    EXPECT_EQ(MoveText(threeTaken, TCellAddr{9, 0}), MoveText(threeTaken)) << "the target is no capture";
 }
 
 TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
