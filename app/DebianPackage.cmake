@@ -32,7 +32,7 @@ The interface is in Russian.")
 # plugins it needs; later Qt plays them through FFmpeg, which its
 # multimedia library brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(package_depends qt6-qpa-plugins fonts-comic-neue fonts-liberation2)
+set(package_depends qt6-qpa-plugins qt6-translations-l10n fonts-comic-neue fonts-liberation2)
 if(Qt6Multimedia_VERSION VERSION_LESS 6.5)
   list(PREPEND package_depends gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 endif()

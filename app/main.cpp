@@ -3,6 +3,7 @@
 #include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "MediaNotice.h"
+#include "QtTranslation.h"
 #include "SoundOutput.h"
 #include "SoundPlayer.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     const TStartArguments start = ReadStartArguments(argc, argv);
     if (start.Status) return *start.Status;
     fonts.ApplicationReady();
+    LoadQtTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Zolvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zolvex"));
     WatchMediaMessages();

@@ -28,6 +28,8 @@ public:
     TCellState At(TCellAddr cell) const { return position_.At(cell); }
     int Count(TCellState side) const { return position_.Balls[side].Count(); }
     TCellState Turn() const { return turn_; }
+    // Who moves first: in setup the side to move, in a game who moved first.
+    TCellState First() const { return setup_ ? turn_ : first_; }
     bool InSetup() const { return setup_; }
     TPlayerKind Player(TCellState side) const { return players_[side]; }
     bool IsComputer(TCellState side) const { return IsComputerKind(Player(side)); }

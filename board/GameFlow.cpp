@@ -256,9 +256,9 @@ void TGameFlow::BeginTurn() {
 
 void TGameFlow::MakeMove(TCellAddr from, TCellAddr to) {
     const TMoveResult move = game_.Play(from, to);
-    view_.MoveMade(move);
     if (!soundOn_) {
         view_.BoardChanged();
+        view_.MoveMade(move);
         BeginTurn();
         return;
     }
@@ -270,9 +270,10 @@ void TGameFlow::MakeMove(TCellAddr from, TCellAddr to) {
 }
 
 void TGameFlow::ShowCaptures() {
-    const bool captured = !pendingCaptures_->Captured.empty();
-    pendingCaptures_.reset();
+    const TMoveResult move = *std::exchange(pendingCaptures_, std::nullopt);
+    const bool captured = !move.Captured.empty();
     view_.BoardChanged();
+    view_.MoveMade(move);
     if (captured && soundOn_) view_.PlaySound(TSound::Capture);
     BeginTurn();
 }

@@ -41,8 +41,8 @@ public:
     virtual void ShowVideo() = 0;
     virtual void CloseVideo() = 0;
     virtual void ShowResult(TGameResult result) = 0;
-    // For the spoken account of the game: a move made, the end with its
-    // counts final, a hint shown.
+    // For the spoken account of the game: a move made, once its captures
+    // are shown; the end with its counts final; a hint shown.
     virtual void MoveMade(const TMoveResult& move) = 0;
     virtual void GameEnded(TGameResult result) = 0;
     virtual void HintShown(TCellAddr from, TCellAddr to) = 0;

@@ -433,23 +433,24 @@ TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
     EXPECT_EQ(view.Hints.size(), acts.size() + 2);
 }
 
-// Every move is told as it is made, before its captures show, and the end
-// once the counts are final.
+// Every move is told once its captures show, so what is said matches the
+// board, and the end once the counts are final.
 TEST_F(Flow, MovesAndTheEndAreToldAsTheyHappen) {
     Put(kLastCell);
     flow.SetPlayer(csBlue, TPlayerKind::Greedy);
     flow.Start();
     flow.Click({3, 2});
     flow.Click({3, 3});
+    EXPECT_EQ(flow.State(), TFlowState::CapturePause);
+    EXPECT_TRUE(view.Moves.empty()) << "not during the pause before the captures";
+    timer.Fire();
     ASSERT_EQ(view.Moves.size(), 1u);
     EXPECT_EQ(view.Moves[0].Side, csRed);
     EXPECT_EQ(view.Moves[0].From, (TCellAddr{3, 2}));
     EXPECT_EQ(view.Moves[0].To, (TCellAddr{3, 3}));
     EXPECT_TRUE(view.Moves[0].Clone);
     EXPECT_EQ(view.Moves[0].Captured.size(), 3u);
-    EXPECT_EQ(flow.State(), TFlowState::CapturePause);
-    EXPECT_TRUE(view.Ends.empty());
-    RunUntil(TFlowState::WinnerBlinks);
+    EXPECT_EQ(flow.State(), TFlowState::WinnerBlinks);
     EXPECT_EQ(view.Ends, std::vector<TGameResult>{TGameResult::RedWins});
     EXPECT_EQ(game.Count(csRed), 18 + 1 + 3) << "its balls, the clone and the captures";
 }

@@ -22,6 +22,7 @@ game_packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins "${media_backend[@]}"
   libfontconfig-dev fonts-dejavu-core fonts-comic-neue fonts-liberation2
+  qt6-translations-l10n
 )
 package_packages=(dpkg-dev file)
 test_packages=(
@@ -29,6 +30,7 @@ test_packages=(
   desktop-file-utils appstream lintian
   pulseaudio pulseaudio-utils clang-format ccache shared-mime-info
   python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox
+  orca python3-speechd speech-dispatcher libao4 locales x11-xkb-utils
   clang libclang-rt-dev
   debootstrap xdotool
 )

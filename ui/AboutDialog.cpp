@@ -38,7 +38,5 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignCenter);
 
-    setAccessibleDescription(
-        QStringList{title->text(), programmer->text(), mail->text(), notice->text()}.join(QStringLiteral(". ")));
     AddAcceptButton(*this, QStringLiteral("OK"), {178, 220});
 }

@@ -24,7 +24,7 @@ public:
 
 class TAnnouncerAccessible : public QAccessibleWidget {
 public:
-    explicit TAnnouncerAccessible(TAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::StatusBar) {}
+    explicit TAnnouncerAccessible(TAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<TAnnouncer*>(widget())->Text() : QAccessibleWidget::text(t);

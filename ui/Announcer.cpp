@@ -11,8 +11,10 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 
 void TAnnouncer::Announce(const QString& text) {
     text_ = text;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 #include "moc_Announcer.cpp"

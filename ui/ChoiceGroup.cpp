@@ -15,8 +15,10 @@ TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::O
         layout->addWidget(button);
     }
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        buttons_.button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         if (checked) emit chosen(id);
     });
+    for (QAbstractButton* button : buttons_.buttons()) button->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TChoiceGroup::Choose(int index) {

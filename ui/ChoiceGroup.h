@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // A group of radio buttons, one of which is chosen; chosen(index) follows
-// every change.
+// every change. The group is one Tab stop, on the chosen item; the arrows
+// choose within it.
 class TChoiceGroup : public QGroupBox {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 constexpr auto kCtrl = Qt::ControlModifier;
 constexpr auto kShift = Qt::ShiftModifier;
@@ -30,18 +32,24 @@ const std::vector<TKeyBinding>& KeyBindings() {
         {{Qt::Key_Delete, Qt::Key_Backspace}, TKeyCommand::ClearCell, "setup: edit it as the right button does"},
         {{Qt::Key_Escape}, TKeyCommand::Escape, "drop the hint or the selection, else hide the cursor"},
         {{kCtrl | Qt::Key_N}, TKeyCommand::StartOrStop, "start; in a game, ask to stop it"},
-        {{kCtrl | Qt::Key_S}, TKeyCommand::Save, "save the game or the layout to a file"},
-        {{kCtrl | Qt::Key_O}, TKeyCommand::Open, "open a game or a layout; in a game, ask to stop it first"},
-        {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn"},
-        {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y}, TKeyCommand::Redo, "make the moves taken back again"},
+        {{kCtrl | Qt::Key_S}, TKeyCommand::Save, "save the game or the layout to a file", QKeySequence::Save},
+        {{kCtrl | Qt::Key_O},
+         TKeyCommand::Open,
+         "open a game or a layout; in a game, ask to stop it first",
+         QKeySequence::Open},
+        {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn", QKeySequence::Undo},
+        {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y},
+         TKeyCommand::Redo,
+         "make the moves taken back again",
+         QKeySequence::Redo},
         {{Qt::Key_H}, TKeyCommand::Hint, "hint: the move of the strongest computer player"},
         {{Qt::Key_4, Qt::Key_5, Qt::Key_6}, TKeyCommand::BoardSize, "setup: the board size"},
         {{Qt::Key_R}, TKeyCommand::RedFirst, "setup: red moves first"},
         {{Qt::Key_B}, TKeyCommand::BlueFirst, "setup: blue moves first"},
         {{Qt::Key_M}, TKeyCommand::Sound, "sound on or off"},
-        {{Qt::Key_F1}, TKeyCommand::Rules, "the rules"},
+        {{Qt::Key_F1}, TKeyCommand::Rules, "the rules", QKeySequence::HelpContents},
         {{kShift | Qt::Key_F1}, TKeyCommand::About, "about the program"},
-        {{kCtrl | Qt::Key_Q}, TKeyCommand::Exit, "exit (asks first)"},
+        {{kCtrl | Qt::Key_Q}, TKeyCommand::Exit, "exit (asks first)", QKeySequence::Quit},
     };
     return bindings;
 }
@@ -51,6 +59,34 @@ const TKeyBinding* FindKeyBinding(QKeyCombination pressed) {
     if (pressed.keyboardModifiers() == Qt::ShiftModifier && IsLetterOrDigit(pressed.key()))
         return Find(QKeyCombination(pressed.key()));
     return nullptr;
+}
+
+const TKeyBinding& KeyBindingOf(TKeyCommand command) {
+    const auto& bindings = KeyBindings();
+    return *std::find_if(bindings.begin(), bindings.end(),
+                         [command](const TKeyBinding& binding) { return binding.Command == command; });
+}
+
+bool IsBoardCommand(TKeyCommand command) {
+    switch (command) {
+    case TKeyCommand::MoveCursor:
+    case TKeyCommand::PressCell:
+    case TKeyCommand::ClearCell:
+    case TKeyCommand::Escape: return true;
+    default: return false;
+    }
+}
+
+QList<QKeySequence> ShortcutsFor(const TKeyBinding& binding, const std::vector<QKeyCombination>& keys) {
+    QList<QKeySequence> shortcuts;
+    if (binding.Standard != QKeySequence::UnknownKey) shortcuts = QKeySequence::keyBindings(binding.Standard);
+    const auto add = [&shortcuts](QKeyCombination key) {
+        if (!shortcuts.contains(QKeySequence(key))) shortcuts << QKeySequence(key);
+    };
+    for (QKeyCombination key : keys) add(key);
+    for (QKeyCombination key : keys)
+        if (key.keyboardModifiers() == Qt::NoModifier && IsLetterOrDigit(key.key())) add(kShift | key.key());
+    return shortcuts;
 }
 
 QString KeyHelp() {

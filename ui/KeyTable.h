@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -26,16 +28,25 @@ enum class TKeyCommand {
 };
 
 // One row of the main window's keys: the keys, what they do in a few words
-// (for the command line's help) and the command they run.
+// (for the command line's help), the command they run and Qt's standard
+// key for it, where Qt has one.
 struct TKeyBinding {
     std::vector<QKeyCombination> Keys;
     TKeyCommand Command;
     const char* Action;
+    QKeySequence::StandardKey Standard = QKeySequence::UnknownKey;
 };
 
 const std::vector<TKeyBinding>& KeyBindings();
+const TKeyBinding& KeyBindingOf(TKeyCommand command);
+// The cell cursor's keys, which the board takes itself; the others are the
+// window's actions.
+bool IsBoardCommand(TKeyCommand command);
 // The row of a pressed key, or none. Shift is overlooked on letters and
 // digits, which some layouts reach only with it.
 const TKeyBinding* FindKeyBinding(QKeyCombination pressed);
+// An action's shortcuts for the keys: Qt's standard keys for the command
+// first, then the table's, each bare letter or digit also with Shift.
+QList<QKeySequence> ShortcutsFor(const TKeyBinding& binding, const std::vector<QKeyCombination>& keys);
 // Every row as a line of help text: the keys, then what they do.
 QString KeyHelp();

@@ -8,7 +8,6 @@
 #include "PictureButton.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 
 #include <vector>
 
@@ -56,31 +55,18 @@ bool TKeyboardControl::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const auto pressed = QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
     const TKeyBinding* binding = FindKeyBinding(pressed);
-    if (!binding) return false;
+    if (!binding || !IsBoardCommand(binding->Command)) return false;
     Run(binding->Command, pressed.key());
     return true;
 }
 
 void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
-    TMainWindow& w = window_;
     switch (command) {
     case TKeyCommand::MoveCursor: MoveCursor(key); break;
     case TKeyCommand::PressCell: PressCursorCell(Qt::LeftButton); break;
     case TKeyCommand::ClearCell: PressCursorCell(Qt::RightButton); break;
     case TKeyCommand::Escape: Escape(); break;
-    case TKeyCommand::StartOrStop: ClickIfShown(w.StartButton()->isVisible() ? w.StartButton() : w.StopButton()); break;
-    case TKeyCommand::Save: w.AskToSave(); break;
-    case TKeyCommand::Open: w.AskToOpen(); break;
-    case TKeyCommand::Undo: w.Flow().Undo(); break;
-    case TKeyCommand::Redo: w.Flow().Redo(); break;
-    case TKeyCommand::Hint: w.Flow().ShowHint(); break;
-    case TKeyCommand::BoardSize: ChooseItem(*w.SizeGroup(), QKeySequence(key).toString()); break;
-    case TKeyCommand::RedFirst: ClickIfShown(w.FlagButton(csRed)); break;
-    case TKeyCommand::BlueFirst: ClickIfShown(w.FlagButton(csBlue)); break;
-    case TKeyCommand::Sound: ClickIfShown(w.SoundButton()); break;
-    case TKeyCommand::Rules: ClickIfShown(w.RulesButton()); break;
-    case TKeyCommand::About: ClickIfShown(w.AboutButton()); break;
-    case TKeyCommand::Exit: ClickIfShown(w.ExitButton()); break;
+    default: break;  // the window's actions
     }
 }
 
@@ -117,15 +103,4 @@ void TKeyboardControl::Escape() {
         window_.PressCell(*selected, Qt::LeftButton);
     else
         window_.Board().HideCursor();
-}
-
-void TKeyboardControl::ClickIfShown(TPictureButton* button) {
-    if (button->isVisible() && button->isEnabled()) button->click();
-}
-
-// As a click on the item: only in a group that could take one.
-void TKeyboardControl::ChooseItem(TChoiceGroup& group, const QString& text) {
-    if (!group.isVisible() || !group.isEnabled()) return;
-    for (int i = 0; i < group.ItemCount(); ++i)
-        if (group.ItemText(i) == text) group.Choose(i);
 }

@@ -6,13 +6,10 @@
 #include <QObject>
 
 class TMainWindow;
-class TPictureButton;
-class TChoiceGroup;
 
-// The main window's keys (KeyTable). Keys for a control act as a click on
-// it, only when it could be clicked; keys on the board act on the cell
-// cursor while the board has the keyboard, and are refused as presses are
-// while a computer is to move. The board takes the keyboard from the
+// The cell cursor's keys (KeyTable; the window's other keys are its
+// actions): they act on the cursor while the board has the keyboard, and
+// are refused as presses are while a computer is to move. The board takes the keyboard from the
 // start; Tab moves it round the buttons and the radio groups, and Esc
 // brings it back.
 class TKeyboardControl : public QObject {
@@ -29,8 +26,6 @@ private:
     void MoveCursor(Qt::Key arrow);
     void PressCursorCell(Qt::MouseButton button);
     void Escape();
-    static void ClickIfShown(TPictureButton* button);
-    static void ChooseItem(TChoiceGroup& group, const QString& text);
 
     TMainWindow& window_;
 };

@@ -18,7 +18,9 @@
 #include "RulesDialog.h"
 #include "Spoken.h"
 #include "VideoDialog.h"
+#include "WindowActions.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -78,6 +80,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     videoDialog_ = new TVideoDialog(files_, this);
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
+    actions_ = new TWindowActions(*this);
     PlaceControls();
     StateChanged();
     BoardChanged();
@@ -133,8 +136,10 @@ void TMainWindow::CreateControls() {
         group->Choose(0);
         group->setToolTip(QString::fromUtf8(playerHints[side]));
         group->setAccessibleName(group->toolTip());
-        connect(group, &TChoiceGroup::chosen, this,
-                [this, side](int index) { flow_.SetPlayer(side, PlayerKindOf(index)); });
+        connect(group, &TChoiceGroup::chosen, this, [this, side](int index) {
+            flow_.SetPlayer(side, PlayerKindOf(index));
+            announcer_->Announce(PlayerText(side, PlayerKindOf(index)));
+        });
         players_[side] = group;
     }
 }
@@ -196,23 +201,34 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainWindow::StartGame() {
-    if (game_.InSetup() && !flow_.Start())
-        Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
-             QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
+    if (!game_.InSetup()) return;
+    spokenLead_ = StartText(game_.Turn());
+    starting_ = true;
+    if (flow_.Start()) return;
+    spokenLead_.clear();
+    starting_ = false;
+    Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
+         QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
 }
 
 void TMainWindow::AskToStop() {
     if (!flow_.CanStop()) return;
     flow_.HoldForQuestion();
     Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
-        if (yes)
-            flow_.Stop();
-        else
+        if (!yes) {
             flow_.Resume();
+            return;
+        }
+        flow_.Stop();
+        announcer_->Announce(StopText());
     });
 }
 
-void TMainWindow::ChooseFirst(TCellState side) { flow_.SetFirst(side); }
+void TMainWindow::ChooseFirst(TCellState side) {
+    if (!game_.InSetup()) return;
+    flow_.SetFirst(side);
+    announcer_->Announce(FirstText(side));
+}
 
 void TMainWindow::ChooseSize(int size) {
     if (size == game_.Size() || !game_.InSetup()) return;
@@ -220,12 +236,27 @@ void TMainWindow::ChooseSize(int size) {
     flow_.SetSize(size);
     PlaceControls();
     KeepOnScreen(*this);
+    announcer_->Announce(SizeText(size));
 }
 
 void TMainWindow::ToggleSound() {
     flow_.SetSound(!flow_.SoundOn());
     soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"),
                              flow_.SoundOn() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+    actions_->Update();
+    announcer_->Announce(SoundText(flow_.SoundOn()));
+}
+
+void TMainWindow::UndoMoves() {
+    if (const TMoveResult* last = game_.LastMove()) spokenLead_ = UndoText(*last);
+    flow_.Undo();
+    spokenLead_.clear();  // when there was nothing to take back
+}
+
+void TMainWindow::RedoMoves() {
+    redoing_ = true;
+    flow_.Redo();
+    redoing_ = false;
 }
 
 void TMainWindow::ShowRules() {
@@ -338,6 +369,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 void TMainWindow::BoardChanged() {
     board_->CellsChanged();
     ShowCounts();
+    actions_->Update();
 }
 
 void TMainWindow::ShowCounts() {
@@ -345,13 +377,17 @@ void TMainWindow::ShowCounts() {
 }
 
 // The framed flag shows the side to move, and a game gives the pointer
-// that side's colour.
+// that side's colour. The tooltips tell who moves first, in a game too;
+// the accessible names say who moves and who waits.
 void TMainWindow::ShowTurn() {
     const TCellState turn = flow_.ShownTurn();
-    const auto name = [&](TCellState side) { return FlagName({side, turn, game_.InSetup(), game_.Player(side)}); };
-    flags_[csRed]->SetPicture(turn == csRed ? QStringLiteral("red_flag_h") : QStringLiteral("red_flag"), name(csRed));
-    flags_[csBlue]->SetPicture(turn == csBlue ? QStringLiteral("blue_flag_h") : QStringLiteral("blue_flag"),
-                               name(csBlue));
+    const auto show = [&](TCellState side, const QString& framed, const QString& plain) {
+        const TPlayerKind player = game_.Player(side);
+        flags_[side]->SetPicture(turn == side ? framed : plain, FlagName({side, game_.First(), true, player}),
+                                 FlagName({side, turn, game_.InSetup(), player}));
+    };
+    show(csRed, QStringLiteral("red_flag_h"), QStringLiteral("red_flag"));
+    show(csBlue, QStringLiteral("blue_flag_h"), QStringLiteral("blue_flag"));
     if (game_.InSetup())
         unsetCursor();
     else
@@ -365,10 +401,33 @@ void TMainWindow::StateChanged() {
     sizeGroup_->setEnabled(setup);
     players_[csRed]->setEnabled(setup);
     players_[csBlue]->setEnabled(setup);
-    setWindowTitle(setup ? QStringLiteral("Zolvex: Настройка игры") : QStringLiteral("Zolvex"));
+    ShowCaption(setup ? QStringLiteral("Zolvex: Настройка игры") : QStringLiteral("Zolvex"));
     if (setup) board_->HideCursor();  // setup follows a game, and the cursor ends with it
     ShowTurn();
     BoardChanged();
+    if (flow_.State() == TFlowState::PersonToMove || flow_.State() == TFlowState::ComputerWaits) TellTurn();
+}
+
+// The window's accessible name is its caption; Qt does not tell a new one.
+void TMainWindow::ShowCaption(const QString& caption) {
+    if (windowTitle() == caption) return;
+    setWindowTitle(caption);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void TMainWindow::TellTurn() {
+    const TMoveResult* last = game_.LastMove();
+    const QString lead = redoing_ && last ? RedoText(*last) : std::exchange(spokenLead_, QString());
+    const bool started = std::exchange(starting_, false);
+    const TCellState turn = game_.Turn();
+    const bool againstComputer = game_.IsComputer(Opponent(turn));
+    // The start names the side to move already; a person facing a computer still hears it is their turn.
+    if (flow_.State() != TFlowState::PersonToMove || (started && !againstComputer)) {
+        if (!lead.isEmpty()) announcer_->Announce(lead);
+        return;
+    }
+    announcer_->Announce(Sentences(lead, TurnText(turn, againstComputer)));
 }
 
 void TMainWindow::PlaySound(TSound sound) { sound_.Play(sound); }
@@ -381,16 +440,17 @@ void TMainWindow::CloseVideo() { videoDialog_->Close(); }
 
 // A fresh dialog for every game, so none depends on how the last one closed.
 void TMainWindow::ShowResult(TGameResult result) {
-    auto* dialog = new TResultDialog(result, this);
+    auto* dialog = new TResultDialog(result, game_.Count(csRed), game_.Count(csBlue), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this] { flow_.ResultClosed(); });
     dialog->open();
 }
 
-void TMainWindow::MoveMade(const TMoveResult& move) { announcer_->Announce(MoveText(move)); }
+void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
 
 void TMainWindow::GameEnded(TGameResult result) {
-    announcer_->Announce(ResultText(result, game_.Count(csRed), game_.Count(csBlue)));
+    const QString lead = std::exchange(spokenLead_, QString());
+    announcer_->Announce(Sentences(lead, ResultText(result, game_.Count(csRed), game_.Count(csBlue))));
 }
 
 void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }

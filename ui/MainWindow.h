@@ -16,6 +16,7 @@ class TKeyboardControl;
 class TPictureButton;
 class TGameSounds;
 class TVideoDialog;
+class TWindowActions;
 
 // The main window: the board, the set-up controls, the start and stop
 // buttons, the counts, sound, rules, about and exit. It shows the game
@@ -39,6 +40,9 @@ public:
     void ShowRules();
     void ShowAbout();
     void PressCell(TCellAddr cell, Qt::MouseButton button);
+    // Ctrl+Z and Ctrl+Y: the flow's undo and redo, told to assistive technology.
+    void UndoMoves();
+    void RedoMoves();
     // Ctrl+S: the save dialog for the game or the layout as it is now.
     void AskToSave();
     // Ctrl+O: the open dialog; during a game the stop question first, and
@@ -64,6 +68,7 @@ public:
     TChoiceGroup* SizeGroup() const { return sizeGroup_; }
     TChoiceGroup* PlayerGroup(TCellState side) const { return players_[side]; }
     TAnnouncer* Announcer() const { return announcer_; }
+    TWindowActions& Actions() const { return *actions_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,9 @@ private:
     void ShowCounts();
     void ShowOpenDialog();
     void ShowLoadedControls(int sizeBefore);
+    void ShowCaption(const QString& caption);
+    // Says what led to the turn, with whose turn it is when a person is to move.
+    void TellTurn();
 
     // TFlowView
     void BoardChanged() override;
@@ -110,7 +118,11 @@ private:
     TAnnouncer* announcer_;
     TVideoDialog* videoDialog_;
     TKeyboardControl* keyboard_;
+    TWindowActions* actions_;
     QPointer<QWidget> exitQuestion_;
+    QString spokenLead_;    // what led to the coming turn, said with it
+    bool redoing_ = false;  // the redone move is known only once it is back
+    bool starting_ = false;
     bool exitConfirmed_ = false;
     bool placed_ = false;
 };

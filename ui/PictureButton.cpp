@@ -16,10 +16,10 @@ TPictureButton::TPictureButton(const QString& pictureName, const QString& name, 
     SetPicture(pictureName, name);
 }
 
-void TPictureButton::SetPicture(const QString& pictureName, const QString& name) {
+void TPictureButton::SetPicture(const QString& pictureName, const QString& toolTip, const QString& accessibleName) {
     picture_ = TPicture(pictureName);
-    setToolTip(name);
-    setAccessibleName(name);
+    setToolTip(toolTip);
+    if (this->accessibleName() != accessibleName) setAccessibleName(accessibleName);
     update();
 }
 

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include "Pictures.h"
 
-// A button that is only its picture, named by its tooltip. Tab reaches
+// A button that is only its picture, named by its tooltip unless given
+// an accessible name of its own. Tab reaches
 // it, a quiet frame shows that it has the keyboard, and Space or Enter
 // presses it; a click leaves the keyboard where it was.
 class TPictureButton : public QAbstractButton {
@@ -11,7 +12,9 @@ class TPictureButton : public QAbstractButton {
 public:
     TPictureButton(const QString& pictureName, const QString& name, QWidget* parent);
     // Another picture with the name that goes with it.
-    void SetPicture(const QString& pictureName, const QString& name);
+    void SetPicture(const QString& pictureName, const QString& name) { SetPicture(pictureName, name, name); }
+    // A new accessible name is told only when it differs from the last.
+    void SetPicture(const QString& pictureName, const QString& toolTip, const QString& accessibleName);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ResultDialog.h"
 
 #include "DialogParts.h"
+#include "Spoken.h"
 
 namespace {
 struct TBall {
@@ -47,7 +48,7 @@ void AddBall(QWidget& parent, const TBall& ball, QPoint topLeft) {
 }
 }  // namespace
 
-TResultDialog::TResultDialog(TGameResult result, QWidget* parent) : QDialog(parent) {
+TResultDialog::TResultDialog(TGameResult result, int red, int blue, QWidget* parent) : QDialog(parent) {
     const TLook look = LookOf(result);
     SetUpDialog(*this, look.Caption, {313, 199});
 
@@ -57,6 +58,6 @@ TResultDialog::TResultDialog(TGameResult result, QWidget* parent) : QDialog(pare
     AddBall(*this, look.Right, {256, 16});
     AddBall(*this, look.Left, {16, 16});
     AddLabel(*this, look.Text, look.TextPlace)->setAlignment(Qt::AlignCenter);
-    setAccessibleDescription(look.Text);
+    setAccessibleDescription(ResultDescription(result, red, blue));
     AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164});
 }

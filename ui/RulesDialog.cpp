@@ -44,13 +44,10 @@ TRulesDialog::TRulesDialog(QWidget* parent) : QDialog(parent) {
          Qt::AlignLeft,
          {8, 223, 385, 27}},
     };
-    QStringList whole;
     for (const TRulesText& text : texts) {
         QLabel* label = AddLabel(*this, text.Text, text.Place);
         label->setWordWrap(true);
         label->setAlignment(text.Alignment | Qt::AlignTop);
-        whole << text.Text.simplified();
     }
-    setAccessibleDescription(whole.join(QLatin1Char(' ')));
     AddAcceptButton(*this, QStringLiteral("OK"), {167, 268});
 }

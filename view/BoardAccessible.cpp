@@ -64,8 +64,7 @@ private:
 }  // namespace
 
 TBoardAccessible::TBoardAccessible(TBoardWidget* board) : QAccessibleWidget(board, QAccessible::List) {
-    const TGeometry& geometry = TGeometry::For(Board().Flow().Game().Size());
-    for (int i = 0; i < geometry.CellCount(); ++i) told_.push_back(CellName(Board().Flow(), geometry.Address(i)));
+    for (int i = 0; i < childCount(); ++i) told_.push_back(Told(i));
 }
 
 TBoardAccessible::~TBoardAccessible() {
@@ -109,23 +108,35 @@ QString TBoardAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+TBoardAccessible::TTold TBoardAccessible::Told(int number) const {
+    const TGameFlow& flow = Board().Flow();
+    const TCellAddr cell = TGeometry::For(flow.Game().Size()).Address(number);
+    return {CellName(flow, cell), CellMarks(flow, cell), flow.Selected() == cell};
+}
+
+void TBoardAccessible::Tell(QAccessible::Event change, int number) {
+    QAccessibleEvent event(widget(), change);
+    event.setChild(number);
+    QAccessible::updateAccessibility(&event);
+}
+
 // Cells keep their numbers: a new size renames those that stay and drops
-// the rest.
+// the rest. Screen readers hear a selection by its own event, and the
+// marks only when told they changed.
 void TBoardAccessible::Refresh() {
-    const std::size_t count = childCount();
-    const bool resized = told_.size() != count;
+    const int count = childCount();
+    const bool resized = told_.size() != static_cast<std::size_t>(count);
     for (std::size_t i = count; i < cells_.size(); ++i)
         if (cells_[i]) QAccessible::deleteAccessibleInterface(cells_[i]);
-    cells_.resize(std::min(cells_.size(), count));
+    cells_.resize(std::min(cells_.size(), static_cast<std::size_t>(count)));
     told_.resize(count);
-    const TGeometry& geometry = TGeometry::For(Board().Flow().Game().Size());
-    for (std::size_t i = 0; i < count; ++i) {
-        QString name = CellName(Board().Flow(), geometry.Address(static_cast<int>(i)));
-        if (told_[i] == name) continue;
-        told_[i] = std::move(name);
-        QAccessibleEvent event(widget(), QAccessible::NameChanged);
-        event.setChild(static_cast<int>(i));
-        QAccessible::updateAccessibility(&event);
+    for (int i = 0; i < count; ++i) {
+        TTold now = Told(i);
+        TTold& before = told_[i];
+        if (now.Name != before.Name) Tell(QAccessible::NameChanged, i);
+        if (now.Marks != before.Marks) Tell(QAccessible::DescriptionChanged, i);
+        if (now.Selected != before.Selected) Tell(QAccessible::Selection, i);
+        before = std::move(now);
     }
     if (resized) {
         QAccessibleEvent event(widget(), QAccessible::ObjectReorder);

@@ -25,12 +25,20 @@ public:
     QString text(QAccessible::Text t) const override;
 
     // Tells what changed since the last call: cells gone or new with the
-    // board's size, and each cell whose name changed.
+    // board's size, and each cell whose name, marks or selection changed.
     void Refresh();
 
 private:
+    // What is told of a cell.
+    struct TTold {
+        QString Name;
+        QString Marks;
+        bool Selected = false;
+    };
     TBoardWidget& Board() const;
+    TTold Told(int number) const;
+    void Tell(QAccessible::Event change, int number);
 
     mutable std::vector<QAccessible::Id> cells_;  // by cell number; 0 until asked for
-    std::vector<QString> told_;                   // the names as last told
+    std::vector<TTold> told_;                     // as last told
 };

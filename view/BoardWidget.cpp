@@ -7,6 +7,7 @@
 #include "Pictures.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,6 +103,15 @@ void TBoardWidget::TellFocus() {
 void TBoardWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (cursor_) QMetaObject::invokeMethod(this, &TBoardWidget::TellFocus, Qt::QueuedConnection);
+}
+
+// The right button belongs to the cells; the Menu key opens the window's
+// menu as anywhere else.
+void TBoardWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse)
+        event->accept();
+    else
+        event->ignore();
 }
 
 const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {

@@ -31,14 +31,14 @@ class Failure(Exception):
 
 
 class Ear:
-    """Every focus and name change the program tells, in order."""
+    """Every focus change and announcement the program tells, in order."""
 
     def __init__(self):
         self.focused = []  # names of objects that took the focus
-        self.announced = []  # names the status object took
+        self.announced = []  # names the notification was shown with
         self.listener = Atspi.EventListener.new(self.hear)
         self.listener.register("object:state-changed:focused")
-        self.listener.register("object:property-change:accessible-name")
+        self.listener.register("object:state-changed:showing")
 
     def hear(self, event):
         try:
@@ -48,7 +48,8 @@ class Ear:
             return
         if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
             self.focused.append(name)
-        elif event.type.startswith("object:property-change:accessible-name") and role == Atspi.Role.STATUS_BAR:
+        elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1 \
+                and role == Atspi.Role.NOTIFICATION:
             self.announced.append(name)
 
 
@@ -183,8 +184,14 @@ class Player:
         key("space")
 
     def announcement(self, prefix, since):
+        """The first announcement since then with a sentence that starts with the prefix (or one of them)."""
+        prefixes = (prefix,) if isinstance(prefix, str) else prefix
+
         def heard():
-            return next((a for a in self.ear.announced[since:] if a.startswith(prefix)), None)
+            return next(
+                (a for a in self.ear.announced[since:] if any(a.startswith(p) or ". " + p in a for p in prefixes)),
+                None,
+            )
 
         return wait_for("an announcement «%s…»" % (prefix,), heard)
 
@@ -259,16 +266,16 @@ def whole_game(player):
         moves += 1
         reply = player.announcement(("Синий: ", "Игра окончена"), since)
         print("heard:", reply)
-        if reply.startswith("Синий: "):
+        if reply.startswith("Синий: ") and "Игра окончена" not in reply:
             # Blue's move may end the game too.
             reply = wait_for(
                 "red to move, or the end",
-                lambda: next((a for a in player.ear.announced[since:] if a.startswith("Игра окончена")), None)
+                lambda: next((a for a in player.ear.announced[since:] if "Игра окончена" in a), None)
                 or find(player.frame, Atspi.Role.PUSH_BUTTON, "Ходит красный", depth=1),
             )
             if isinstance(reply, str):
                 print("heard:", reply)
-        if isinstance(reply, str) and reply.startswith("Игра окончена"):
+        if isinstance(reply, str) and "Игра окончена" in reply:
             break
         if moves % 5 == 1:
             print("read after move %d:" % moves, " | ".join(player.cells()))

@@ -3,8 +3,9 @@
 # with its own accessibility bus, under a virtual X server: Qt's offscreen
 # platform has no accessibility bridge.
 #
-#   screen-reader.sh PROGRAM [--game]
+#   screen-reader.sh [--client SCRIPT] PROGRAM [--game]
 #
+# --client runs another AT-SPI client of this folder in its place.
 # Exit status 77 (skipped) only when the accessibility bus cannot start.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -52,7 +53,12 @@ if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/
   exit 77
 fi
 
+CLIENT=screen-reader.py
+if [[ "${1:-}" == --client ]]; then
+  CLIENT=$2
+  shift 2
+fi
 PROGRAM=$(realpath "$1")
 shift
 cd "$TMP"
-/usr/bin/python3 "$HERE/screen-reader.py" "$PROGRAM" "$@"
+/usr/bin/python3 "$HERE/$CLIENT" "$PROGRAM" "$@"

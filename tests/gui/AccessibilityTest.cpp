@@ -162,6 +162,8 @@ TEST_F(Accessibility, TheFlagsNameTheTurnDuringAGame) {
     EXPECT_EQ(Window().FlagButton(csBlue)->accessibleName(), QStringLiteral("Ходит синий, ИИ 2"));
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
     EXPECT_EQ(Window().FlagButton(csRed)->accessibleName(), QStringLiteral("Ходит красный"));
+    EXPECT_EQ(Window().FlagButton(csRed)->toolTip(), QStringLiteral("Красный игрок ходит первым")) << "as in setup";
+    EXPECT_EQ(Window().FlagButton(csBlue)->toolTip(), QStringLiteral("Синий игрок"));
     Click(Window().StopButton());
     ASSERT_TRUE(Answer(QStringLiteral("Да")));
     EXPECT_EQ(Window().FlagButton(csRed)->accessibleName(), QStringLiteral("Красный игрок ходит первым"));
@@ -173,7 +175,7 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
     Click(Window().SoundButton());
     ChooseItem(Window().PlayerGroup(csBlue), 1);
     QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(Window().Announcer());
-    EXPECT_EQ(announcer->role(), QAccessible::StatusBar);
+    EXPECT_EQ(announcer->role(), QAccessible::Notification);
     Click(Window().StartButton());
     Key(Qt::Key_H);
     const auto hint = Window().Flow().Hint();
@@ -194,7 +196,56 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
         }
         return GameIsOver() || Game().InSetup();
     }));
-    EXPECT_TRUE(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Игра окончена: красные ")));
+    EXPECT_TRUE(announcer->text(QAccessible::Name).contains(QStringLiteral("Игра окончена: красные ")));
+}
+
+class Announcements : public Accessibility {
+protected:
+    // The announcement now; that each is shown to a screen reader the
+    // screen-reader tests hear.
+    std::string Said() {
+        return QAccessible::queryAccessibleInterface(Window().Announcer())->text(QAccessible::Name).toStdString();
+    }
+};
+
+// One sentence for each step of a game and each change in setup, said once
+// what it tells is on the board.
+TEST_F(Announcements, EveryStepOfAGameAndOfSetupIsAnnounced) {
+    Click(Window().SoundButton());
+    EXPECT_EQ(Said(), "Звук выключен");
+    ChooseItem(Window().PlayerGroup(csBlue), 1);
+    EXPECT_EQ(Said(), "Синим играет ИИ 1");
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_4);
+    EXPECT_EQ(Said(), "Размер доски 4");
+    Key(Qt::Key_B);
+    EXPECT_EQ(Said(), "Первым ходит синий");
+    Key(Qt::Key_R);
+    EXPECT_EQ(Said(), "Первым ходит красный");
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Игра началась, ходит красный. Ваш ход");
+
+    PressCell(0, 0);
+    PressCell(0, 1);
+    EXPECT_EQ(Said(), "Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0");
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
+    const std::string answer = Said();
+    const std::string yourTurn = ". Ваш ход";
+    EXPECT_EQ(answer.rfind("Синий: ", 0), 0u) << answer;
+    ASSERT_TRUE(answer.ends_with(yourTurn)) << answer;
+
+    Key(Qt::Key_H);
+    const auto hint = Window().Flow().Hint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(Said().rfind("Подсказка: из столбца", 0), 0u);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Ход отменён: " + answer);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Ход повторён: " + answer);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Answer(QStringLiteral("Да")));
+    EXPECT_EQ(Said(), "Игра остановлена");
 }
 
 // Tab goes round the controls from the board, a radio group's items as one
@@ -220,6 +271,14 @@ TEST_F(Accessibility, TabReachesEveryControlAndEscReturnsToTheBoard) {
     }
     Click(Window().SoundButton());
     EXPECT_EQ(QApplication::focusWidget(), &Window().Board()) << "a click takes no keyboard";
+    for (int k = 0; k < 6; ++k) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().SizeGroup()->Item(1)) << "the chosen size, 5";
+    Key(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), Window().SizeGroup()->Item(2));
+    EXPECT_EQ(Window().SizeGroup()->Chosen(), 2) << "the arrows choose";
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Window().SizeGroup()->Chosen(), 1);
+    Key(Qt::Key_Escape);
     for (int k = 0; k < 7; ++k) Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Window().SoundButton());
     const bool before = Window().Flow().SoundOn();

@@ -34,15 +34,15 @@ const TDialogKind kRules{
 const TDialogKind kAbout{
     "About", [](QWidget* p) { return std::make_unique<TAboutDialog>(p); }, QStringLiteral("О программе"), {431, 257}};
 const TDialogKind kRedWins{"RedWins",
-                           [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::RedWins, p); },
+                           [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::RedWins, 40, 21, p); },
                            QStringLiteral("Победа"),
                            {313, 199}};
 const TDialogKind kBlueWins{"BlueWins",
-                            [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::BlueWins, p); },
+                            [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::BlueWins, 3, 58, p); },
                             QStringLiteral("Победа"),
                             {313, 199}};
 const TDialogKind kDraw{"Draw",
-                        [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::Draw, p); },
+                        [](QWidget* p) { return std::make_unique<TResultDialog>(TGameResult::Draw, 30, 30, p); },
                         QStringLiteral("Ничья!"),
                         {313, 199}};
 const TDialogKind* const kEveryDialog[] = {&kRules, &kAbout, &kRedWins, &kBlueWins, &kDraw};
@@ -369,7 +369,7 @@ void PrintTo(const TClosing& c, std::ostream* os) { *os << c.Name; }
 class ResultDialogClosing : public ::testing::TestWithParam<TClosing> {};
 
 TEST_P(ResultDialogClosing, EndsTheDialogOnce) {
-    TResultDialog dialog(TGameResult::Draw, nullptr);
+    TResultDialog dialog(TGameResult::Draw, 30, 30, nullptr);
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);

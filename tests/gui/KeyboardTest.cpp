@@ -7,7 +7,10 @@
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -453,5 +456,46 @@ TEST_P(Shortcuts, ActAsAClickOnTheirControl) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Shortcuts, ::testing::ValuesIn(kShortcuts),
                          [](const auto& info) { return CaseName(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The window's commands in its context menu: what a menu shows, or none.
+class ContextMenu : public ProgramTest {
+protected:
+    QStringList MenuFor(QWidget* widget, QContextMenuEvent::Reason reason) {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    shown << action->text() + QLatin1Char('\t') + action->shortcut().toString() +
+                                 (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(reason, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &event);
+        QApplication::processEvents();
+        return shown;
+    }
+};
+
+TEST_F(ContextMenu, ListsTheCommandsWithTheirKeysOutsideTheCellsOnly) {
+    const QStringList menu = MenuFor(Window().SoundButton(), QContextMenuEvent::Mouse);
+    EXPECT_TRUE(menu.contains(QStringLiteral("Поехали...\tCtrl+N"))) << menu.join('|').toStdString();
+    EXPECT_TRUE(menu.contains(QStringLiteral("Отменить ход\tCtrl+Z (disabled)"))) << "nothing to undo in setup";
+    EXPECT_TRUE(menu.contains(QStringLiteral("Подсказка\tH (disabled)")));
+    EXPECT_TRUE(menu.contains(QStringLiteral("Размер доски 4\t4")));
+    EXPECT_TRUE(menu.contains(QStringLiteral("Выход\tCtrl+Q")));
+    EXPECT_EQ(MenuFor(&Window().Board(), QContextMenuEvent::Keyboard), menu) << "the Menu key on the board";
+    EXPECT_TRUE(MenuFor(&Window().Board(), QContextMenuEvent::Mouse).isEmpty()) << "the right button edits cells";
+
+    Window().StartGame();
+    const QStringList inGame = MenuFor(&Window(), QContextMenuEvent::Mouse);
+    EXPECT_TRUE(inGame.contains(QStringLiteral("Стоп!!!\tCtrl+N")));
+    EXPECT_TRUE(inGame.contains(QStringLiteral("Подсказка\tH")));
+    EXPECT_TRUE(inGame.contains(QStringLiteral("Размер доски 4\t4 (disabled)")));
+}
 
 }  // namespace

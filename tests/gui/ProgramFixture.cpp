@@ -18,6 +18,12 @@ class TShowWatch : public QObject {
 public:
     TShowWatch(std::vector<TShownDialog>& shown, const QElapsedTimer& clock) : shown_(shown), clock_(clock) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A dialog closed gives the keyboard back to the window beneath, as
+        // a window manager does; the window's shortcuts need it active.
+        if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched)) {
+            if (QWidget* parent = static_cast<QWidget*>(watched)->parentWidget()) parent->window()->activateWindow();
+            return false;
+        }
         if (event->type() != QEvent::Show) return false;
         if (auto* dialog = qobject_cast<QDialog*>(watched)) {
             auto* box = qobject_cast<QMessageBox*>(dialog);

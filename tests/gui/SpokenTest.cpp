@@ -14,6 +14,11 @@ TEST(Spoken, MovesTellWhoseFromWhereToWhereAndTheCaptures) {
          "Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3"},
     };
     for (const auto& [move, text] : moves) EXPECT_EQ(MoveText(move), QString::fromUtf8(text));
+    const TMoveResult threeTaken = moves[2].first;
+    EXPECT_EQ(MoveText(threeTaken, TCellAddr{8, 0}),
+              QStringLiteral("Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3, в том числе под "
+                             "курсором"));
+    EXPECT_EQ(MoveText(threeTaken, TCellAddr{9, 0}), MoveText(threeTaken)) << "the target is no capture";
 }
 
 TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
@@ -22,6 +27,12 @@ TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
     EXPECT_EQ(ResultText(TGameResult::BlueWins, 3, 58),
               QStringLiteral("Игра окончена: красные 3, синие 58. Победа синих"));
     EXPECT_EQ(ResultText(TGameResult::Draw, 30, 30), QStringLiteral("Игра окончена: красные 30, синие 30. Ничья"));
+}
+
+TEST(Spoken, TheResultDialogNamesTheWinnerFirst) {
+    EXPECT_EQ(ResultDescription(TGameResult::BlueWins, 17, 20), QStringLiteral("Победа синих: синие 20, красные 17"));
+    EXPECT_EQ(ResultDescription(TGameResult::RedWins, 40, 21), QStringLiteral("Победа красных: красные 40, синие 21"));
+    EXPECT_EQ(ResultDescription(TGameResult::Draw, 30, 30), QStringLiteral("Ничья: красные 30, синие 30"));
 }
 
 TEST(Spoken, TheHintTellsItsMove) {

@@ -61,17 +61,23 @@ grep -q '^/usr/bin/' <<< "$contents" && fail "the package holds files in /usr/bi
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "Version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-depends_names=$(tr ',' '\n' <<< "$depends" | awk '{ print $1 }')
+depends_names=$(tr ',' '
+' <<< "$depends" | awk '{ print $1 }')
 root=$work/root
 dpkg-deb --raw-extract "$deb" "$root"
 mkdir -p "$work/shlibs/debian"
-printf 'Source: zolvex\n\nPackage: zolvex\nArchitecture: any\n' >"$work/shlibs/debian/control"
+printf 'Source: zolvex
+
+Package: zolvex
+Architecture: any
+' >"$work/shlibs/debian/control"
 libraries=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root/usr/games/zolvex" "$root/usr/games/zolvex-engine" |
-  sed 's/^shlibs:Depends=//' | tr ',' '\n' | awk '{ print $1 }')
+  sed 's/^shlibs:Depends=//' | tr ',' '
+' | awk '{ print $1 }')
 for kind in core gui widgets multimedia; do
   grep -qE "^libqt6$kind" <<< "$libraries" || fail "the program links to no libqt6$kind package"
 done
-runtime=(qt6-qpa-plugins fonts-comic-neue fonts-liberation2)
+runtime=(qt6-qpa-plugins qt6-translations-l10n fonts-comic-neue fonts-liberation2)
 if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' libqt6multimedia6)" lt 6.5; then
   runtime+=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 elif grep -q gstreamer <<< "$depends_names"; then

@@ -1,0 +1,105 @@
+#include "WindowActions.h"
+
+#include "ChoiceGroup.h"
+#include "MainWindow.h"
+#include "PictureButton.h"
+
+#include <QAction>
+
+namespace {
+// As a click on the control: only when it could be clicked.
+void ClickIfShown(TPictureButton* button) {
+    if (button->isVisible() && button->isEnabled()) button->click();
+}
+}  // namespace
+
+TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(window) {
+    TMainWindow& w = window_;
+    const TGameFlow& flow = w.Flow();
+    const auto setup = [&flow] { return flow.State() == TFlowState::Setup; };
+    const auto always = [] { return true; };
+    Add(
+        TKeyCommand::StartOrStop, QStringLiteral("Поехали..."),
+        [&w] { ClickIfShown(w.StartButton()->isVisible() ? w.StartButton() : w.StopButton()); },
+        [&flow] { return flow.State() == TFlowState::Setup || flow.CanStop(); });
+    Add(
+        TKeyCommand::Save, QStringLiteral("Сохранить..."), [&w] { w.AskToSave(); }, always);
+    Add(
+        TKeyCommand::Open, QStringLiteral("Открыть..."), [&w] { w.AskToOpen(); }, always);
+    AddSeparator();
+    Add(
+        TKeyCommand::Undo, QStringLiteral("Отменить ход"), [&w] { w.UndoMoves(); },
+        [&flow] { return flow.CanStop() && flow.Game().LastMove(); });
+    Add(
+        TKeyCommand::Redo, QStringLiteral("Повторить ход"), [&w] { w.RedoMoves(); },
+        [&flow] { return flow.CanStop(); });
+    Add(
+        TKeyCommand::Hint, QStringLiteral("Подсказка"), [&w] { w.Flow().ShowHint(); },
+        [&flow] { return flow.State() == TFlowState::PersonToMove; });
+    AddSeparator();
+    AddSizeActions();
+    Add(
+        TKeyCommand::RedFirst, QStringLiteral("Первым ходит красный"), [&w] { ClickIfShown(w.FlagButton(csRed)); },
+        setup);
+    Add(
+        TKeyCommand::BlueFirst, QStringLiteral("Первым ходит синий"), [&w] { ClickIfShown(w.FlagButton(csBlue)); },
+        setup);
+    Add(
+        TKeyCommand::Sound, QStringLiteral("Звук"), [&w] { ClickIfShown(w.SoundButton()); }, always)
+        ->setCheckable(true);
+    AddSeparator();
+    Add(
+        TKeyCommand::Rules, QStringLiteral("Правила"), [&w] { ClickIfShown(w.RulesButton()); }, always);
+    Add(
+        TKeyCommand::About, QStringLiteral("О программе"), [&w] { ClickIfShown(w.AboutButton()); }, always);
+    Add(
+        TKeyCommand::Exit, QStringLiteral("Выход"), [&w] { ClickIfShown(w.ExitButton()); }, always);
+    window_.setContextMenuPolicy(Qt::ActionsContextMenu);
+    Update();
+}
+
+// One action a size, as a click on its item in the size group.
+void TWindowActions::AddSizeActions() {
+    TMainWindow& w = window_;
+    for (int size : {4, 5, 6}) {
+        const auto key = QKeyCombination(Qt::Key(Qt::Key_0 + size));
+        Add(
+            TKeyCommand::BoardSize, QStringLiteral("Размер доски %1").arg(size),
+            [&w, size] {
+                TChoiceGroup& group = *w.SizeGroup();
+                if (group.isVisible() && group.isEnabled()) group.Choose(size - 4);
+            },
+            [&w] { return w.Flow().State() == TFlowState::Setup; }, {key});
+    }
+}
+
+// Between the groups of the context menu: the game, playing, setup, help.
+void TWindowActions::AddSeparator() {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    window_.addAction(separator);
+}
+
+QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::function<void()> run,
+                             std::function<bool()> enabled, const std::vector<QKeyCombination>& keys) {
+    const TKeyBinding& binding = KeyBindingOf(command);
+    auto* action = new QAction(name, this);
+    action->setShortcuts(ShortcutsFor(binding, keys.empty() ? binding.Keys : keys));
+    connect(action, &QAction::triggered, this, std::move(run));
+    window_.addAction(action);
+    entries_.push_back({command, action, std::move(enabled)});
+    return action;
+}
+
+void TWindowActions::Update() {
+    for (const TEntry& entry : entries_) entry.Action->setEnabled(entry.Enabled());
+    const bool setup = window_.Flow().State() == TFlowState::Setup;
+    Action(TKeyCommand::StartOrStop)->setText(setup ? QStringLiteral("Поехали...") : QStringLiteral("Стоп!!!"));
+    Action(TKeyCommand::Sound)->setChecked(window_.Flow().SoundOn());
+}
+
+QAction* TWindowActions::Action(TKeyCommand command) const {
+    for (const TEntry& entry : entries_)
+        if (entry.Command == command) return entry.Action;
+    return nullptr;
+}
