@@ -2,13 +2,14 @@
 
 #include <QBoxLayout>
 #include <QRadioButton>
+#include <QStyle>
 
 TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::Orientation orientation, QWidget* parent)
     : QGroupBox(title, parent) {
     auto* layout =
         new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
-    layout->setContentsMargins(6, title.isEmpty() ? 2 : 0, 2, 2);
     layout->setSpacing(0);
+    SetZoom(TZoom());
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         buttons_.addButton(button, i);
@@ -17,6 +18,16 @@ TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::O
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) emit chosen(id);
     });
+}
+
+void TChoiceGroup::SetZoom(TZoom zoom) {
+    layout()->setContentsMargins(zoom(6), title().isEmpty() ? zoom(2) : 0, zoom(2), zoom(2));
+    if (zoom.IsDesign()) {
+        setStyleSheet(QString());
+        return;
+    }
+    const int indicator = zoom(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this));
+    setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(indicator));
 }
 
 void TChoiceGroup::Choose(int index) {

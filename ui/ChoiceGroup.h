@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include "Zoom.h"
+
 // A group of radio buttons, one of which is chosen; chosen(index) follows
 // every change.
 class TChoiceGroup : public QGroupBox {
@@ -16,6 +18,8 @@ public:
     QString ItemText(int index) const;
     int ItemCount() const { return static_cast<int>(buttons_.buttons().size()); }
     QAbstractButton* Item(int index) const { return buttons_.button(index); }
+    // Its margins and round buttons at the window's zoom; the text follows the window's font.
+    void SetZoom(TZoom zoom);
 
 signals:
     void chosen(int index);

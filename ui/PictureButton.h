@@ -12,6 +12,8 @@ public:
     TPictureButton(const QString& pictureName, const QString& name, QWidget* parent);
     // Another picture with the name that goes with it.
     void SetPicture(const QString& pictureName, const QString& name);
+    // The picture at the window's zoom.
+    void SetZoom(TZoom zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,4 +21,5 @@ protected:
 
 private:
     TPicture picture_{QString()};
+    TZoom zoom_;
 };

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+#include "Zoom.h"
+
 // The end of a game: a red or a blue victory, or a draw.
 class TResultDialog : public QDialog {
 public:
-    TResultDialog(TGameResult result, QWidget* parent);
+    TResultDialog(TGameResult result, QWidget* parent, TZoom zoom = TZoom());
 };
