@@ -20,14 +20,20 @@ TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::O
     });
 }
 
+// The round buttons only take a style sheet away from the design's size:
+// on the group itself one would change how its frame and title are drawn.
 void TChoiceGroup::SetZoom(TZoom zoom) {
     layout()->setContentsMargins(zoom(6), title().isEmpty() ? zoom(2) : 0, zoom(2), zoom(2));
-    if (zoom.IsDesign()) {
-        setStyleSheet(QString());
-        return;
-    }
     const int indicator = zoom(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this));
-    setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(indicator));
+    const int spacing = zoom(style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this));
+    const QString sheet =
+        zoom.IsDesign()
+            ? QString()
+            : QStringLiteral("QRadioButton { spacing: %2px; } QRadioButton::indicator { width: %1px; height: %1px; }")
+                  .arg(indicator)
+                  .arg(spacing);
+    for (QAbstractButton* button : buttons_.buttons())
+        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
 }
 
 void TChoiceGroup::Choose(int index) {
