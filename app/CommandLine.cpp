@@ -38,9 +38,14 @@ QString Help() {
         "\n"
         "Keys in the main window:\n");
     help += KeyHelp();
-    help += QStringLiteral("  %1 %2\n")
-                .arg(QStringLiteral("Tab"), -24)
-                .arg(QStringLiteral("between the board and the radio groups; Esc back"));
+    const std::pair<const char*, const char*> moreKeys[] = {
+        {"Tab", "between the board and the radio groups; Esc back"},
+        {"Ctrl++, Ctrl+=", "zoom the window and its dialogs a step (25 %) larger, up to 300 %"},
+        {"Ctrl+-", "a step smaller, down to 50 %"},
+        {"Ctrl+0", "back to 100 %"},
+    };
+    for (const auto& [keys, action] : moreKeys)
+        help += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(keys), -24).arg(QString::fromUtf8(action));
     help += QStringLiteral("\nSound and video files are looked for by name in, in this order:\n");
     for (const QString& place : TDataFiles().SearchPath()) help += QStringLiteral("  %1\n").arg(QDir::cleanPath(place));
     help += QStringLiteral(
