@@ -1,8 +1,35 @@
 #include "ChoiceGroup.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+// The application's style with its round buttons and their spacing at a
+// zoom: the style draws a button into whatever box it is given.
+class TZoomedRadioStyle : public QProxyStyle {
+public:
+    TZoomedRadioStyle(TZoom zoom, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing: return zoom_(pixels);
+        default: return pixels;
+        }
+    }
+
+private:
+    TZoom zoom_;
+};
+}  // namespace
 
 TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::Orientation orientation, QWidget* parent)
     : QGroupBox(title, parent) {
@@ -20,20 +47,18 @@ TChoiceGroup::TChoiceGroup(const QString& title, const QStringList& items, Qt::O
     });
 }
 
-// The round buttons only take a style sheet away from the design's size:
-// on the group itself one would change how its frame and title are drawn.
 void TChoiceGroup::SetZoom(TZoom zoom) {
     layout()->setContentsMargins(zoom(6), title().isEmpty() ? zoom(2) : 0, zoom(2), zoom(2));
-    const int indicator = zoom(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this));
-    const int spacing = zoom(style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this));
-    const QString sheet =
-        zoom.IsDesign()
-            ? QString()
-            : QStringLiteral("QRadioButton { spacing: %2px; } QRadioButton::indicator { width: %1px; height: %1px; }")
-                  .arg(indicator)
-                  .arg(spacing);
-    for (QAbstractButton* button : buttons_.buttons())
-        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+    QStyle* before = zoomedStyle_;
+    zoomedStyle_ = zoom.IsDesign() ? nullptr : new TZoomedRadioStyle(zoom, this);
+    // Away from the design the buttons share the group's height equally,
+    // where at a small zoom their style's minimum would clip the last ones.
+    const QSizePolicy::Policy vertical = zoom.IsDesign() ? QSizePolicy::Fixed : QSizePolicy::Ignored;
+    for (QAbstractButton* button : buttons_.buttons()) {
+        button->setStyle(zoomedStyle_);
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), vertical);
+    }
+    delete before;
 }
 
 void TChoiceGroup::Choose(int index) {

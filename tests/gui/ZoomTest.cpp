@@ -62,6 +62,8 @@ TEST_F(Zoom, EveryControlAndCellIsTheDesignTimesTheZoom) {
         ExpectScaled(InWindow(Window(), {4, 0}), {85 + 4 * 55, 20, 73, 48}, factor, "middle column's top cell");
         ExpectScaled(InWindow(Window(), {0, 0}), {85, 116, 73, 48}, factor, "first column's top cell");
         EXPECT_EQ(Window().CountLabel(csRed)->font().pixelSize(), std::lround(21 * factor));
+        // A zoom after the first one, too, keeps the window's font on the round buttons.
+        EXPECT_EQ(Window().PlayerGroup(csBlue)->Item(1)->font().pixelSize(), Window().Zoom()(11));
     }
 }
 
