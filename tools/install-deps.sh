@@ -12,8 +12,8 @@
 set -euo pipefail
 
 game_packages=(
-  build-essential cmake ninja-build
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libpulse-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-comic-neue fonts-liberation2
 )

@@ -178,4 +178,25 @@ TEST_F(RealSound, TheNextSoundAfterTheServerRestartedIsHeard) {
     EXPECT_LT(late, 30);
 }
 
+// The server goes while a sound plays and stays away longer than Qt's one
+// try to connect again; each time, the next sound once it is back is heard.
+TEST_F(RealSound, TheNextSoundIsHeardAfterTheServerWentWhileASoundPlayed) {
+    player_.Preload();
+    for (int round = 1; round <= 3; ++round) {
+        Play(TSound::Win);
+        Rest(300);
+        StopListening();
+        soundServer->Kill();
+        Rest(round == 2 ? 500 : 4000);  // within Qt's 3 s and past them
+        ASSERT_TRUE(soundServer->StartAgain()) << "round " << round;
+        Listen();
+        const TClock::time_point after = Play(TSound::Move);
+        Rest(LengthMs(TSound::Move) + 500);
+        recorder_->Stop();
+        const double late = OnsetMs(after, TSound::Move);
+        std::cout << "round " << round << ": heard " << std::lround(late) << " ms after its request\n";
+        EXPECT_LT(late, 30) << "round " << round;
+    }
+}
+
 }  // namespace

@@ -218,8 +218,17 @@ void TSoundServer::Start() {
 }
 
 bool TSoundServer::Restart() {
+    Kill();
+    return StartAgain();
+}
+
+void TSoundServer::Kill() {
     daemon_.reset();
     std::filesystem::remove(Socket(directory_));
+    ready_ = false;
+}
+
+bool TSoundServer::StartAgain() {
     Start();
     return ready_;
 }

@@ -98,6 +98,9 @@ public:
     // sound server restarts; its streams, a feeder's and a recorder's, end
     // with it. False if it did not come back.
     bool Restart();
+    // The two halves of a restart, for a server that stays away a while.
+    void Kill();
+    bool StartAgain();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;
