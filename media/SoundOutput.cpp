@@ -10,6 +10,8 @@
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,6 +42,29 @@ public:
         if (Open()) Close();
     }
 
+    // From the window's thread: the newest request wins, and the sound
+    // thread takes it under a lock of the standard library, which the
+    // thread checker sees (Qt's own locks it does not).
+    void Post(TWave wave) {
+        {
+            const std::lock_guard lock(mutex_);
+            request_ = std::move(wave);
+        }
+        QMetaObject::invokeMethod(this, &TStream::TakeRequest, Qt::QueuedConnection);
+    }
+
+private:
+    void TakeRequest() {
+        std::optional<TWave> request;
+        {
+            const std::lock_guard lock(mutex_);
+            request.swap(request_);
+        }
+        if (!request) return;
+        Play(std::move(*request));
+    }
+
+    // A null or empty wave only stops what plays.
     void Play(TWave wave) {
         Close();  // a fresh stream cuts off the old sound at once
         if (!wave || wave->empty() || !Open()) return;
@@ -100,6 +125,8 @@ private:
         written_ = due;
     }
 
+    std::mutex mutex_;
+    std::optional<TWave> request_;  // under mutex_
     pa_simple* server_ = nullptr;
     QTimer feed_{this};  // a child, so it moves to the sound thread with the stream
     QElapsedTimer clock_;
@@ -121,16 +148,14 @@ TSoundOutput::~TSoundOutput() {
 
 void TSoundOutput::Prepare() {
     if (std::exchange(prepared_, true)) return;
-    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->Prepare(); });
+    QMetaObject::invokeMethod(stream_, &TStream::Prepare, Qt::QueuedConnection);
 }
 
 void TSoundOutput::Play(TWave wave) {
     Prepare();
-    QMetaObject::invokeMethod(stream_, [stream = stream_, wave = std::move(wave)] { stream->Play(wave); });
+    stream_->Post(std::move(wave));  // a null wave stops, as Stop does
 }
 
-void TSoundOutput::Stop() {
-    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->Close(); });
-}
+void TSoundOutput::Stop() { stream_->Post(nullptr); }
 
 #include "moc_SoundOutput.cpp"

@@ -41,7 +41,8 @@ class TRecorder {
 public:
     explicit TRecorder(std::vector<std::string> command);
     ~TRecorder();
-    // Stops recording; the samples and the clock stay.
+    // Stops recording; the samples and the clock stay. What follows is
+    // read once recording has stopped.
     void Stop();
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     TClock::time_point TimeOf(std::size_t sample) const;
