@@ -36,7 +36,12 @@ public:
         feed_.setTimerType(Qt::PreciseTimer);
         connect(&feed_, &QTimer::timeout, this, &TStream::Feed);
     }
-    ~TStream() override { Close(); }
+    // A request the thread ended before taking goes under the same lock.
+    ~TStream() override {
+        Close();
+        const std::lock_guard lock(mutex_);
+        request_.reset();
+    }
 
     void Prepare() {
         if (Open()) Close();
