@@ -153,8 +153,8 @@ TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
 }
 
 // The sound server goes in the middle of a game while a move's sound
-// plays, and stays away past Qt's one retry 3 s later, three times: each
-// time the next move's sounds are heard on the server that came back.
+// plays and stays away for 4 s, three times: each time the next move's
+// sounds are heard on the server that came back.
 TEST_F(RealAudio, TheNextSoundIsHeardAfterTheSoundServerWentWhileOnePlayed) {
     Click(Window().StartButton());
     Wait(1500);

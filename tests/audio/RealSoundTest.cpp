@@ -187,8 +187,6 @@ TEST_F(RealSound, TheNextSoundAfterTheServerRestartedIsHeard) {
     StopListening();
     soundServer->Restart();
     ASSERT_TRUE(soundServer->Ready());
-    // Qt's sound backend connects again 3 s after it lost the server.
-    Rest(1000);
     Listen();
     const TJudged after = PlayJudged(TSound::Move);
     Rest(LengthMs(TSound::Move) + 500);
@@ -198,8 +196,8 @@ TEST_F(RealSound, TheNextSoundAfterTheServerRestartedIsHeard) {
     EXPECT_LT(late, 30);
 }
 
-// The server goes while a sound plays and stays away longer than Qt's one
-// try to connect again; each time, the next sound once it is back is heard.
+// The server goes while a sound plays and stays away a short or a long
+// while; each time, the next sound once it is back is heard.
 TEST_F(RealSound, TheNextSoundIsHeardAfterTheServerWentWhileASoundPlayed) {
     player_.Preload();
     for (int round = 1; round <= 3; ++round) {
@@ -207,7 +205,7 @@ TEST_F(RealSound, TheNextSoundIsHeardAfterTheServerWentWhileASoundPlayed) {
         Rest(300);
         StopListening();
         soundServer->Kill();
-        Rest(round == 2 ? 500 : 4000);  // within Qt's 3 s and past them
+        Rest(round == 2 ? 500 : 4000);
         ASSERT_TRUE(soundServer->StartAgain()) << "round " << round;
         Listen();
         const TJudged after = PlayJudged(TSound::Move);
