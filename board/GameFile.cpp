@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kHeader = "zolvex-game";
 constexpr std::string_view kVersion = "1";
 constexpr std::size_t kShownLength = 40;  // of the file's words in a message
+// Some editors start UTF-8 text with it; it says nothing here.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 struct TFault {
     TGameFileError Error;
@@ -189,9 +191,10 @@ TPosition Layout(TLines& lines, int size) {
         Fail(std::move(error));
     };
     for (;;) {
+        // A file that ends after its layout is a layout, as one with no moves.
         if (!lines.Next()) {
             if (column < geometry.Columns()) columnCount(TFileFound::Lines, column);
-            lines.Expected(TFileExpected::Key, "moves");
+            return layout;
         }
         if (lines.Words()[0] == "moves") break;
         std::string cells;
@@ -330,6 +333,7 @@ TGameFileResult ParseGameFile(std::string_view text) {
             error.FoundNumber = text.size();
             return error;
         }
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
         CheckText(text);
         TLines lines(text);
         ReadHeader(lines);
@@ -346,19 +350,25 @@ TGameFileResult ParseGameFile(std::string_view text) {
     }
 }
 
-TGameFileResult LoadGameFile(const std::string& path) {
+std::optional<TGameFileError> NotARegularFile(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code code;
     const fs::file_status status = fs::status(path, code);
     if (code) return SystemError(TFileExpected::ReadableFile, code.value());
     switch (status.type()) {
-    case fs::file_type::regular: break;
+    case fs::file_type::regular: return std::nullopt;
     case fs::file_type::directory: return FileError(TFileExpected::RegularFile, TFileFound::Directory);
     case fs::file_type::fifo: return FileError(TFileExpected::RegularFile, TFileFound::Fifo);
     case fs::file_type::block:
     case fs::file_type::character: return FileError(TFileExpected::RegularFile, TFileFound::Device);
     default: return FileError(TFileExpected::RegularFile, TFileFound::OtherFile);
     }
+}
+
+TGameFileResult LoadGameFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (std::optional<TGameFileError> problem = NotARegularFile(path)) return *problem;
+    std::error_code code;
     const std::uintmax_t size = fs::file_size(path, code);
     if (!code && size > kMaxGameFileBytes) {
         TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -76,8 +77,12 @@ struct TGameFileError {
 
 using TGameFileResult = std::variant<TGameRecord, TGameFileError>;
 
-// The text of a game file, every move checked against the rules.
+// The text of a game file, every move checked against the rules; a UTF-8
+// byte order mark before it is passed over.
 TGameFileResult ParseGameFile(std::string_view text);
+// Why the file at path cannot be read as a file, unread: it is missing,
+// or a directory, a FIFO or a device; none for a regular file.
+std::optional<TGameFileError> NotARegularFile(const std::string& path);
 // The file at path: a regular file of at most kMaxGameFileBytes, checked
 // before it is opened, so a FIFO or a device is never read.
 TGameFileResult LoadGameFile(const std::string& path);

@@ -68,7 +68,6 @@ bool TGameFlow::CanStop() const {
 
 void TGameFlow::HoldForQuestion() {
     if (!CanStop()) return;
-    CancelHint();
     held_ = true;
     heldRemainingMs_ = timer_.RemainingMs();
     timer_.Stop();

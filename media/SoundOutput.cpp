@@ -2,15 +2,17 @@
 
 #include "MediaNotice.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTimer>
 
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
 #include <algorithm>
-#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 constexpr int kBufferMs = 40;  // what the stream holds ahead
@@ -18,9 +20,15 @@ constexpr int kFeedMs = 10;
 // The stream stays open this long after a sound's end, so its last
 // samples are heard before it closes.
 constexpr int kTailMs = 150;
+
+constexpr std::size_t SamplesFor(qint64 ms) { return static_cast<std::size_t>(ms * kOutputRate / 1000); }
+constexpr std::uint32_t BytesFor(qint64 ms) { return static_cast<std::uint32_t>(SamplesFor(ms) * 2); }
+
+QString PulseReason(int error) { return QString::fromLocal8Bit(pa_strerror(error)); }
 }  // namespace
 
-// Plays one wave at a time; its objects live on the sound thread.
+// Plays one wave at a time on a connection of its own; lives on the sound
+// thread, where every call to the sound library is made.
 class TSoundOutput::TStream : public QObject {
 public:
     // The timer is the stream's child, so it moves to the sound thread with it.
@@ -28,81 +36,107 @@ public:
         feed_.setTimerType(Qt::PreciseTimer);
         connect(&feed_, &QTimer::timeout, this, &TStream::Feed);
     }
-    ~TStream() override { Close(); }
+    // A request the thread ended before taking goes under the same lock.
+    ~TStream() override {
+        Close();
+        const std::lock_guard lock(mutex_);
+        request_.reset();
+    }
 
+    void Prepare() {
+        if (Open()) Close();
+    }
+
+    // From the window's thread: the newest request wins, and the sound
+    // thread takes it under a lock of the standard library, which the
+    // thread checker sees (Qt's own locks it does not).
+    void Post(TWave wave) {
+        {
+            const std::lock_guard lock(mutex_);
+            request_ = std::move(wave);
+        }
+        QMetaObject::invokeMethod(this, &TStream::TakeRequest, Qt::QueuedConnection);
+    }
+
+private:
+    void TakeRequest() {
+        std::optional<TWave> request;
+        {
+            const std::lock_guard lock(mutex_);
+            request.swap(request_);
+        }
+        if (!request) return;
+        Play(std::move(*request));
+    }
+
+    // A null or empty wave only stops what plays.
     void Play(TWave wave) {
         Close();  // a fresh stream cuts off the old sound at once
         if (!wave || wave->empty() || !Open()) return;
         wave_ = std::move(wave);
-        position_ = 0;
+        written_ = 0;
         clock_.start();
         Feed();
         feed_.start(kFeedMs);
     }
 
-    // The stream goes with its connection to the sound server.
+    // What the server still holds is dropped with the connection.
     void Close() {
         feed_.stop();
         wave_.reset();
-        if (!sink_) return;
-        sink_->disconnect(this);
-        sink_->stop();
-        sink_.release()->deleteLater();  // Close may run inside the sink's own signal
-        device_ = nullptr;
+        if (!server_) return;
+        pa_simple_free(server_);
+        server_ = nullptr;
     }
 
 private:
     bool Open() {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            ReportSoundProblem(QStringLiteral("no audio output device"));
-            return false;
-        }
-        QAudioFormat format;
-        format.setSampleRate(kOutputRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-        device_ = sink_->start();
-        if (!device_ || sink_->error() != QAudio::NoError) {
-            ReportSoundProblem(QStringLiteral("the audio output cannot be opened"));
-            sink_.reset();
-            device_ = nullptr;
-            return false;
-        }
-        connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) {
-            if (sink_ && (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError)) {
-                ReportSoundProblem(QStringLiteral("the audio output failed"));
-                Close();
-            }
-        });
-        return true;
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, kOutputRate, 1};
+        // Playback starts with the first write, which fills the buffer.
+        pa_buffer_attr buffer{};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = BytesFor(2 * kBufferMs);
+        buffer.prebuf = BytesFor(kBufferMs);
+        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        const QByteArray program = QCoreApplication::applicationName().toUtf8();
+        int error = 0;
+        server_ = pa_simple_new(nullptr, program.isEmpty() ? "zolvex" : program.constData(), PA_STREAM_PLAYBACK,
+                                nullptr, "game sound", &spec, nullptr, &buffer, &error);
+        if (!server_) ReportSoundProblem(QStringLiteral("the audio output cannot be opened: ") + PulseReason(error));
+        return server_ != nullptr;
     }
 
-    // Writes what fits of the wave, then silence until the wave has been
-    // heard: a short wave still fills what the stream waits for to start.
+    // Keeps the stream kBufferMs ahead of the clock: the wave, then
+    // silence until the wave has been heard, so a short wave still fills
+    // what the stream waits for to start.
     void Feed() {
-        const qint64 endMs = qint64(wave_->size()) * 1000 / kOutputRate + kTailMs;
-        if (clock_.elapsed() >= endMs) {
+        const qint64 elapsed = clock_.elapsed();
+        if (elapsed >= qint64(wave_->size()) * 1000 / kOutputRate + kTailMs) {
             Close();
             return;
         }
-        const std::size_t room = static_cast<std::size_t>(sink_->bytesFree() / 2);
-        if (room == 0) return;
-        std::vector<std::int16_t> chunk(room, 0);
-        const std::size_t count = std::min(room, wave_->size() - position_);
-        std::copy_n(wave_->data() + position_, count, chunk.data());
-        position_ += count;
-        device_->write(reinterpret_cast<const char*>(chunk.data()), qint64(room) * 2);
+        const std::size_t due = SamplesFor(elapsed + kBufferMs);
+        if (due <= written_) return;
+        std::vector<std::int16_t> chunk(due - written_, 0);
+        if (written_ < wave_->size())
+            std::copy_n(wave_->data() + written_, std::min(chunk.size(), wave_->size() - written_), chunk.data());
+        int error = 0;
+        if (pa_simple_write(server_, chunk.data(), chunk.size() * 2, &error) < 0) {
+            ReportSoundProblem(QStringLiteral("the audio output failed: ") + PulseReason(error));
+            Close();
+            return;
+        }
+        written_ = due;
     }
 
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* device_ = nullptr;  // the sink's
-    QTimer feed_{this};            // a child, so it moves to the sound thread with the stream
+    std::mutex mutex_;
+    std::optional<TWave> request_;  // under mutex_
+    pa_simple* server_ = nullptr;
+    QTimer feed_{this};  // a child, so it moves to the sound thread with the stream
     QElapsedTimer clock_;
     TWave wave_;
-    std::size_t position_ = 0;
+    std::size_t written_ = 0;  // samples of the wave and its tail
 };
 
 TSoundOutput::TSoundOutput(QObject* parent) : QObject(parent), stream_(new TStream) {
@@ -118,22 +152,15 @@ TSoundOutput::~TSoundOutput() {
 }
 
 void TSoundOutput::Prepare() {
-    if (devices_) return;
-    // A sound playing on a device that went stops; the next one opens the new default.
-    devices_ = std::make_unique<QMediaDevices>();
-    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
-            [stream = stream_] { QMetaObject::invokeMethod(stream, [stream] { stream->Close(); }); });
-    // The backend settles on the sound thread, as the first sound would have it.
-    QMetaObject::invokeMethod(stream_, [] { QMediaDevices::defaultAudioOutput(); });
+    if (std::exchange(prepared_, true)) return;
+    QMetaObject::invokeMethod(stream_, &TStream::Prepare, Qt::QueuedConnection);
 }
 
 void TSoundOutput::Play(TWave wave) {
     Prepare();
-    QMetaObject::invokeMethod(stream_, [stream = stream_, wave = std::move(wave)] { stream->Play(wave); });
+    stream_->Post(std::move(wave));  // a null wave stops, as Stop does
 }
 
-void TSoundOutput::Stop() {
-    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->Close(); });
-}
+void TSoundOutput::Stop() { stream_->Post(nullptr); }
 
 #include "moc_SoundOutput.cpp"

@@ -262,6 +262,24 @@ TEST_F(Flow, TheStopQuestionHoldsABlinkWhichThenGoesOn) {
     EXPECT_EQ(flow.State(), TFlowState::CapturePause) << "the move came after six blinks in all";
 }
 
+// Asked between a move's sound and its captures, the question holds the
+// pause; on No the captures come after what was left of it.
+TEST_F(Flow, TheStopQuestionHoldsTheCapturePause) {
+    Put(kOneCapture);
+    flow.Start();
+    flow.Click({0, 0});
+    flow.Click({0, 1});
+    ASSERT_EQ(flow.State(), TFlowState::CapturePause);
+    Take();
+    flow.HoldForQuestion();
+    EXPECT_FALSE(timer.Pending());
+    EXPECT_EQ(flow.Shown({1, 1}), csBlue) << "the capture still waits";
+    flow.Resume();
+    EXPECT_EQ(Take(), (TLog{"wait 1000"}));
+    timer.Fire();
+    EXPECT_EQ(flow.Shown({1, 1}), csRed);
+}
+
 TEST_F(Flow, AComputerStillWaitingWaitsAfreshAfterTheQuestion) {
     flow.SetPlayer(csRed, TPlayerKind::Greedy);
     flow.Start();
@@ -398,7 +416,6 @@ TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
         {"cancel", [](TGameFlow& f) { f.CancelHint(); }},
         {"undo", [](TGameFlow& f) { f.Undo(); }},
         {"redo", [](TGameFlow& f) { f.Redo(); }},
-        {"stop question", [](TGameFlow& f) { f.HoldForQuestion(); }},
     };
     flow.SetSound(false);
     for (const auto& [name, act] : acts) {
@@ -431,6 +448,29 @@ TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
     flow.ShowHint();
     EXPECT_TRUE(flow.Hint()) << "a new hint replaces the old one";
     EXPECT_EQ(view.Hints.size(), acts.size() + 2);
+}
+
+// A stop not confirmed changes nothing: the hint keeps its marks, and one
+// still blinking goes on blinking where it stood.
+TEST_F(Flow, TheStopQuestionAnsweredNoKeepsTheHint) {
+    flow.SetSound(false);
+    flow.Start();
+    flow.ShowHint();
+    ASSERT_TRUE(flow.Hint());
+    const THint hint = *flow.Hint();
+    timer.Fire();
+    Take();
+    flow.HoldForQuestion();
+    EXPECT_FALSE(timer.Pending());
+    flow.Resume();
+    EXPECT_EQ(Take(), (TLog{"wait 100"})) << "the rest of the blink's wait";
+    while (timer.Pending()) timer.Fire();
+    flow.HoldForQuestion();
+    flow.Resume();
+    ASSERT_TRUE(flow.Hint());
+    EXPECT_EQ(flow.Hint()->From, hint.From);
+    EXPECT_EQ(flow.Hint()->To, hint.To);
+    EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
 }
 
 // Every move is told once its captures show, so what is said matches the

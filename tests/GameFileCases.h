@@ -44,7 +44,7 @@ inline std::vector<TBadGameFile> BadGameFiles() {
          "line 16: expected 9 column lines for size 5, found 10"},
         {"unknown cell", head + "r...q\n", "line 7: expected r, b, . or x, found 'q'"},
         {"truncated in the layout", head + "r...b\n......\n", "line 8: expected 9 column lines for size 5, found 2"},
-        {"truncated before the moves", head + kDefaultLayout, "line 15: expected 'moves', found the end of the file"},
+        {"truncated after the layout's key", head, "line 6: expected 9 column lines for size 5, found 0"},
         {"truncated in a move", game + "0,0 1,\n",
          "line 17: expected a move 'column,index column,index', found '0,0 1,'"},
         {"a move off the board", game + "0,0 0,5\n", "line 17: expected a cell of the board, found '0,5'"},

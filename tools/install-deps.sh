@@ -19,8 +19,8 @@ if [[ $(. /etc/os-release && echo "${VERSION_ID:-}") == 12 ]]; then
 fi
 
 game_packages=(
-  build-essential cmake ninja-build
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins "${media_backend[@]}"
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins "${media_backend[@]}" libpulse-dev
   libfontconfig-dev fonts-dejavu-core fonts-comic-neue fonts-liberation2
   qt6-translations-l10n
 )

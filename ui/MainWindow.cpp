@@ -16,6 +16,7 @@
 #include "Questions.h"
 #include "ResultDialog.h"
 #include "RulesDialog.h"
+#include "SafeWrite.h"
 #include "Spoken.h"
 #include "VideoDialog.h"
 #include "WindowActions.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -324,17 +324,12 @@ void TMainWindow::AskToSave() {
     dialog->open();
 }
 
-// Written beside the file and renamed over it only when complete, so a
-// failed save leaves any file there as it was.
 bool TMainWindow::SaveTo(const QString& path, const TGameRecord& record) {
-    QSaveFile file(path);
     const std::string text = GameFileText(record);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-    if (!saved)
-        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, file.errorString()));
-    return saved;
+    const QString failure = WriteWholeFile(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty())
+        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
+    return failure.isEmpty();
 }
 
 // The game is held while the question and the dialog are up.

@@ -152,25 +152,33 @@ TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
     EXPECT_NEAR(copyToEat, 1000, 150);
 }
 
-// The sound server restarts in the middle of a game, as a desktop's may:
-// the next sound is to be heard on the new one.
-TEST_F(RealAudio, TheNextSoundIsHeardAfterTheSoundServerRestarts) {
+// The sound server goes in the middle of a game while a move's sound
+// plays and stays away for 4 s, three times: each time the next move's
+// sounds are heard on the server that came back.
+TEST_F(RealAudio, TheNextSoundIsHeardAfterTheSoundServerWentWhileOnePlayed) {
     Click(Window().StartButton());
     Wait(1500);
-    Move({0, 0}, {1, 1});
-    Wait(1500);
-    feeder.reset();
-    ASSERT_TRUE(soundServer->Restart()) << "the sound server did not come back";
-    feeder = soundServer->Feed();
-    const auto recorder = soundServer->Record();
-    Wait(8000);
-    const std::size_t before = Requests().size();
-    Move({0, 4}, {0, 3});
-    Wait(1300);
-    recorder->Stop();
-    ASSERT_EQ(Requests().size(), before + 1);
-    EXPECT_EQ(Requests().back().Sound, TSound::Copy);
-    EXPECT_EQ(Starts(*recorder, before).size(), 1u);
+    for (int round = 1; round <= 3; ++round) {
+        const auto first = FirstLegalMove(Game());
+        ASSERT_TRUE(first);
+        Move(first->first, first->second);
+        Wait(150);  // its sound plays
+        feeder.reset();
+        soundServer->Kill();
+        Wait(4000);
+        ASSERT_TRUE(soundServer->StartAgain()) << "the sound server did not come back";
+        feeder = soundServer->Feed();
+        const auto recorder = soundServer->Record();
+        Wait(3000);
+        const std::size_t before = Requests().size();
+        const auto next = FirstLegalMove(Game());
+        ASSERT_TRUE(next);
+        Move(next->first, next->second);
+        Wait(1300);
+        recorder->Stop();
+        ASSERT_GT(Requests().size(), before) << "round " << round;
+        EXPECT_EQ(Starts(*recorder, before).size(), Requests().size() - before) << "round " << round;
+    }
 }
 
 // Sound stays at the wave's level from its onset until the wave ends or the

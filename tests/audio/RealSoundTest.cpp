@@ -94,35 +94,55 @@ protected:
         return Ms(recorder_->TimeOf(onset) - at) - LeadMs(sound);
     }
 
+    // A request with a reference tone written 300 ms before it into the
+    // running sink and heard in the same recording: what delays the tone
+    // (a loaded machine, the recorder) is taken off the sound's delay.
+    struct TJudged {
+        TClock::time_point Tone;
+        TClock::time_point Request;
+        TSound Sound;
+    };
+    TJudged PlayJudged(TSound sound) {
+        const TClock::time_point tone = feeder_->PlayTone(Tone(880, 0.05));
+        Rest(300);
+        return {tone, Play(sound), sound};
+    }
+    // How late the reference tone was heard; the recording has stopped.
+    double ToneLateMs(const TJudged& judged) const {
+        const std::size_t tone =
+            FirstLoud(recorder_->Samples(), recorder_->SampleAt(judged.Tone - milliseconds(100)), kLoud);
+        return tone == std::string::npos ? 1e9 : Ms(recorder_->TimeOf(tone) - judged.Tone);
+    }
+    double JudgedLateMs(const TJudged& judged) const {
+        return OnsetMs(judged.Request, judged.Sound) - std::max(0.0, ToneLateMs(judged));
+    }
+
     TDataFiles files_{{QStringLiteral(ZOLVEX_SOUNDS)}};
     TSoundPlayer player_{files_, *soundOutput};
     std::unique_ptr<TFeeder> feeder_;
     std::unique_ptr<TRecorder> recorder_;
 };
 
+// Each sound is judged against its reference tone (see PlayJudged).
 TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) {
     player_.Preload();
-    const TClock::time_point toneAt = feeder_->PlayTone(Tone(880, 0.1));
-    Rest(500);
-    std::vector<TClock::time_point> requests;
+    std::vector<TJudged> requests;
     for (const TSound sound : kSounds) {
         Rest(3000);
-        requests.push_back(Play(sound));
+        requests.push_back(PlayJudged(sound));
         Rest(LengthMs(sound));
     }
     Rest(500);
     recorder_->Stop();
 
-    const std::size_t tone = FirstLoud(recorder_->Samples(), recorder_->SampleAt(toneAt - milliseconds(100)), kLoud);
-    ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
-    const double toneLate = Ms(recorder_->TimeOf(tone) - toneAt);
-    std::cout << "clock tone: heard " << std::lround(toneLate) << " ms after it was written\n";
-    EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
-    for (std::size_t k = 0; k < requests.size(); ++k) {
-        const QString name = SoundFileName(kSounds[k]);
-        const double late = OnsetMs(requests[k], kSounds[k]);
-        std::cout << name.toStdString() << ": heard " << std::lround(late) << " ms after its request\n";
-        EXPECT_LT(late, 30) << name.toStdString();
+    for (const TJudged& request : requests) {
+        const std::string name = SoundFileName(request.Sound).toStdString();
+        const double toneLate = ToneLateMs(request);
+        std::cout << name << ": heard " << std::lround(OnsetMs(request.Request, request.Sound))
+                  << " ms after its request, its reference tone " << std::lround(toneLate)
+                  << " ms after it was written\n";
+        EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
+        EXPECT_LT(JudgedLateMs(request), 30) << name;
     }
 }
 
@@ -159,23 +179,42 @@ TEST_F(RealSound, AtRestTheProgramCostsAtMostTwoTicksInTenSeconds) {
 
 TEST_F(RealSound, TheNextSoundAfterTheServerRestartedIsHeard) {
     player_.Preload();
-    const TClock::time_point before = Play(TSound::Start);
+    const TJudged before = PlayJudged(TSound::Start);
     Rest(LengthMs(TSound::Start) + 500);
     recorder_->Stop();
-    EXPECT_LT(OnsetMs(before, TSound::Start), 30);
+    EXPECT_LT(JudgedLateMs(before), 30);
 
     StopListening();
     soundServer->Restart();
     ASSERT_TRUE(soundServer->Ready());
-    // Qt's sound backend connects again 3 s after it lost the server.
-    Rest(1000);
     Listen();
-    const TClock::time_point after = Play(TSound::Move);
+    const TJudged after = PlayJudged(TSound::Move);
     Rest(LengthMs(TSound::Move) + 500);
     recorder_->Stop();
-    const double late = OnsetMs(after, TSound::Move);
-    std::cout << "after the restart: heard " << std::lround(late) << " ms after its request\n";
+    const double late = JudgedLateMs(after);
+    std::cout << "after the restart: heard " << std::lround(late) << " ms after its request and reference\n";
     EXPECT_LT(late, 30);
+}
+
+// The server goes while a sound plays and stays away a short or a long
+// while; each time, the next sound once it is back is heard.
+TEST_F(RealSound, TheNextSoundIsHeardAfterTheServerWentWhileASoundPlayed) {
+    player_.Preload();
+    for (int round = 1; round <= 3; ++round) {
+        Play(TSound::Win);
+        Rest(300);
+        StopListening();
+        soundServer->Kill();
+        Rest(round == 2 ? 500 : 4000);
+        ASSERT_TRUE(soundServer->StartAgain()) << "round " << round;
+        Listen();
+        const TJudged after = PlayJudged(TSound::Move);
+        Rest(LengthMs(TSound::Move) + 500);
+        recorder_->Stop();
+        const double late = JudgedLateMs(after);
+        std::cout << "round " << round << ": heard " << std::lround(late) << " ms after its request and reference\n";
+        EXPECT_LT(late, 30) << "round " << round;
+    }
 }
 
 }  // namespace

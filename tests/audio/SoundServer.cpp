@@ -82,8 +82,11 @@ void TChild::Write(const std::int16_t* samples, std::size_t count) {
     }
 }
 
+// The reader starts once every member it fills has been made.
 TRecorder::TRecorder(std::vector<std::string> command)
-    : child_(command, TChild::TPipes::Output), output_(child_.Pipe()), reader_([this] { Read(); }) {}
+    : child_(command, TChild::TPipes::Output), output_(child_.Pipe()) {
+    reader_ = std::thread([this] { Read(); });
+}
 
 TRecorder::~TRecorder() { Stop(); }
 
@@ -218,8 +221,17 @@ void TSoundServer::Start() {
 }
 
 bool TSoundServer::Restart() {
+    Kill();
+    return StartAgain();
+}
+
+void TSoundServer::Kill() {
     daemon_.reset();
     std::filesystem::remove(Socket(directory_));
+    ready_ = false;
+}
+
+bool TSoundServer::StartAgain() {
     Start();
     return ready_;
 }

@@ -41,7 +41,8 @@ class TRecorder {
 public:
     explicit TRecorder(std::vector<std::string> command);
     ~TRecorder();
-    // Stops recording; the samples and the clock stay.
+    // Stops recording; the samples and the clock stay. What follows is
+    // read once recording has stopped.
     void Stop();
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     TClock::time_point TimeOf(std::size_t sample) const;
@@ -98,6 +99,9 @@ public:
     // sound server restarts; its streams, a feeder's and a recorder's, end
     // with it. False if it did not come back.
     bool Restart();
+    // The two halves of a restart, for a server that stays away a while.
+    void Kill();
+    bool StartAgain();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;

@@ -49,7 +49,10 @@ const TExchange kSession[] = {
     {"undo", "? cannot undo\n\n"},
     {"final_score", "= 0\n\n"},
     {"setup rbbb/bbxxx/xxxxxx/xxxx..x/xxxxxx/xxxxx/xxxb", "=\n\n"},
-    {"genmove red", "= none\n\n"},
+    {"genmove red", "? game over\n\n"},  // red cannot move
+    {"play red 0,0 0,1", "? game over\n\n"},
+    {"play blue 1,0 1,1", "? game over\n\n"},
+    {"genmove blue", "? game over\n\n"},
     {"final_score", "= B+7\n\n"},
     {"setup rbbb/bbxxx", "? expected 7, 9 or 11 columns, found 2\n\n"},
     {"showboard", "= red to move\nrbbb\nbbxxx\nxxxxxx\nxxxx..x\nxxxxxx\nxxxxx\nxxxb\n\n"},
@@ -60,6 +63,12 @@ const TExchange kSession[] = {
     {"final_score", "= R+5\n\n"},
     {"clear_board", "=\n\n"},
     {"perft 1", "= 24\n\n"},
+    {"perft 4", "= 375321\n\n"},
+    {"perft 5", "? expected a depth from 0 to 4\n\n"},
+    {"perft 1 2", "? expected perft DEPTH\n\n"},
+    {"name now", "? expected name\n\n"},
+    {"2 list_commands all", "?2 expected list_commands\n\n"},
+    {"quit now", "? expected quit\n\n"},
     {"7 solve", "?7 unknown command\n\n"},
     {"  # a comment line, then a blank one", ""},
     {"", ""},
@@ -87,25 +96,31 @@ TEST(Gtp, ListsItsCommands) {
               "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\n\n");
 }
 
-// The tool's input limits hold for a session: the answers before the fault
-// stand, then one line on standard error and status 2.
-TEST(Gtp, BadInputEndsTheSession) {
+// Each line is preprocessed as the protocol has it, and an overlong one is
+// answered once and skipped; the session goes on to answer "name".
+TEST(Gtp, PreprocessesEachLineAndGoesOn) {
     const struct {
         const char* Name;
         std::string Input;
-        std::string Err;
+        std::string Answer;
     } cases[] = {
-        {"endless blank lines", "name\n" + std::string(100, '\n'),
-         "line 65: expected a command within 64 lines, found none"},
-        {"long line", "name\n" + std::string(300, 'a') + "\n",
-         "line 2: expected a line of at most 256 characters, found a longer one"},
-        {"NUL byte", std::string("name\nna\0me\n", 11), "line 2: expected a command, found byte 0x0"},
+        {"a control character", "na\001me\n", "= zolvex-engine\n\n"},
+        {"a NUL byte", std::string("na\0me\n", 6), "= zolvex-engine\n\n"},
+        {"a DEL", "na\177me\n", "= zolvex-engine\n\n"},
+        {"a lone carriage return", "na\rme\n", "= zolvex-engine\n\n"},
+        {"a CR LF line end", "name\r\n", "= zolvex-engine\n\n"},
+        {"a tab between words", "known_command\tname\n", "= true\n\n"},
+        {"a comment after the command", "name#version\n", "= zolvex-engine\n\n"},
+        {"a long comment line", "#" + std::string(1000, 'c') + "\n", ""},
+        {"a long line that is mostly comment", "name #" + std::string(1000, 'c') + "\n", "= zolvex-engine\n\n"},
+        {"many blank lines", std::string(1000, '\n') + " \t \n", ""},
+        {"an overlong line", std::string(100000, 'a') + "\n", "? expected a line of at most 256 characters\n\n"},
     };
     for (const auto& c : cases) {
-        const TSession session = Gtp(c.Input);
-        EXPECT_EQ(session.Status, 2) << c.Name;
-        EXPECT_EQ(session.Out, "= zolvex-engine\n\n") << c.Name;
-        EXPECT_EQ(session.Err, "zolvex-engine: " + c.Err + "\n") << c.Name;
+        const TSession session = Gtp(c.Input + "\nname\n");
+        EXPECT_EQ(session.Status, 0) << c.Name;
+        EXPECT_EQ(session.Err, "") << c.Name;
+        EXPECT_EQ(session.Out, c.Answer + "= zolvex-engine\n\n") << c.Name;
     }
 }
 

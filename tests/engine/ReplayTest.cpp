@@ -1,10 +1,12 @@
 #include "CaseName.h"
 #include "EngineTool.h"
+#include "GameFile.h"
 #include "GameFileCases.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -63,12 +65,60 @@ TEST_P(ReplayBadFile, OneLineNamingTheFileAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayBadFile, ::testing::ValuesIn(BadGameFiles()),
                          [](const auto& info) { return CaseName(info.param.Name); });
 
+// Refused unread, so a FIFO with no writer does not block.
 TEST_F(ReplayFile, RefusesWhatIsNotARegularFile) {
-    for (const std::string& path : {std::string("/dev/zero"), std::filesystem::temp_directory_path().string()}) {
-        const TRun run = RunTool({"replay", path});
-        EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err.find("zolvex-engine: '" + path + "': expected a regular file, found a "), 0u) << run.Err;
+    const std::string fifo = Write("");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const struct {
+        std::string Path;
+        std::string Found;
+    } cases[] = {{"/dev/zero", "a device"}, {folder, "a directory"}, {fifo, "a FIFO"}};
+    for (const auto& c : cases)
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"replay", c.Path}, {"analyse", "--level", "1", c.Path}}) {
+            const TRun run = RunTool(args);
+            EXPECT_EQ(run.Status, 2);
+            EXPECT_EQ(run.Err, "zolvex-engine: '" + c.Path + "': expected a regular file, found " + c.Found + "\n");
+        }
+}
+
+// What the format allows around a game file is read as the plain file,
+// by the reader, by replay and by analyse (from a file or standard input,
+// which must tell a game file from positions).
+TEST_F(ReplayFile, ReadsAGameFileWhateverStandsBeforeItsHeader) {
+    const std::string layout = kGameFileHead + kDefaultLayout;
+    const std::string game = layout + "moves\n0,0 0,2\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Plain;
+    } cases[] = {
+        {"a blank line first", "\n" + game, game},
+        {"spaces and tabs first", "  \t\r\n  " + game, game},
+        {"a byte order mark", "\xef\xbb\xbf" + game, game},
+        {"a byte order mark, then a blank line", "\xef\xbb\xbf\n# made by hand\n" + game, game},
+        {"a layout without its moves line", layout, layout + "moves\n"},
+        {"a layout without moves, then a blank line", layout + "\n\n", layout + "moves\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(std::holds_alternative<TGameRecord>(ParseGameFile(c.Text))) << c.Name;
+        const TRun plain = RunTool({"replay", "-"}, c.Plain);
+        ASSERT_EQ(plain.Status, 0) << c.Name << ": " << plain.Err;
+        EXPECT_EQ(RunTool({"replay", Write(c.Text)}).Out, plain.Out) << c.Name;
+        const std::vector<std::string> analyse = {"analyse", "--level", "2", "--seed", "1"};
+        const TRun expected = RunTool(analyse, c.Plain);
+        ASSERT_EQ(expected.Status, 0) << c.Name << ": " << expected.Err;
+        for (const TRun& run :
+             {RunTool(analyse, c.Text), RunTool({"analyse", "--level", "2", "--seed", "1", Write(c.Text)})})
+            EXPECT_EQ(run.Out + run.Err, expected.Out) << c.Name;
     }
+    const TRun positions = RunTool({"analyse", "--side", "red", "--level", "1"}, "\n\n  \n" + kWorked);
+    EXPECT_EQ(positions.Status, 0) << "positions after blank lines: " << positions.Err;
+    const TRun marked = RunTool({"analyse", "--side", "red", "--level", "1"}, "\xef\xbb\xbf" + kWorked);
+    EXPECT_EQ(marked.Err, "zolvex-engine: position 1, line 1: expected r, b, . or x, found byte 0xef\n")
+        << "a position file has no byte order mark";
 }
 
 // The last position of a game, for the side to move unless --side says

@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const std::string name = "standard input";
     try {
-        if (StartsGameFile(in, name)) {
-            RecordOfFile(ReadGameFile(in, name), name);
+        const TInputStart start = ReadInputStart(in, name);
+        if (start.GameFile) {
+            RecordOfFile(ReadGameFile(in, name, start.Taken), name);
             return 0;
         }
-        TPositionReader reader(in, name);
+        TPositionReader reader(in, name, start.Taken);
         TPositionText text;
         while (reader.Next(text)) PositionOfColumns(text.Columns);
     } catch (const TBadInput& bad) {

@@ -9,7 +9,7 @@ seconds=${1:-60}
 mkdir -p build-fuzz
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZOLVEX_FUZZ=ON \
   -DZOLVEX_TESTS=OFF > build-fuzz/configure.log 2>&1 || { cat build-fuzz/configure.log; exit 1; }
-targets=(game-file position-reader wave-decoder)
+targets=(game-file position-reader wave-decoder gtp)
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz-}"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

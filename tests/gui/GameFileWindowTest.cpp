@@ -9,7 +9,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/mount.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -194,6 +198,63 @@ TEST_F(GameFileWindow, AFailedSaveLeavesTheOldFile) {
         EXPECT_EQ(file.readAll(), old);
     }
     QFile::setPermissions(PathOf(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A small tmpfs of its own, filled to the last block; unmounted at the end.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& where) : path_(QFile::encodeName(where)) {
+        mounted_ = mount("zolvex-full", path_.constData(), "tmpfs", 0, "size=32k") == 0;
+        failure_ = errno;
+    }
+    ~FullDisk() {
+        if (mounted_) umount(path_.constData());
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    std::string Failure() const { return std::strerror(failure_); }
+    void Fill() const {
+        QFile filler(QString::fromLocal8Bit(path_) + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+    int failure_ = 0;
+};
+
+// On a full disk a save over a file keeps the file byte for byte, a save
+// to a new name leaves no file, and each says so in one message box.
+TEST_F(GameFileWindow, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting the small disk needs root";
+    QDir(Folder).mkdir(QStringLiteral("full"));
+    const FullDisk disk(PathOf(QStringLiteral("full")));
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Failure();
+    const QByteArray old = "the old file\n";
+    const QString existing = Write(QStringLiteral("full/game.zolvex"), old);
+    const QString fresh = PathOf(QStringLiteral("full/new.zolvex"));
+    disk.Fill();
+    Click(Window().StartButton());
+    for (const QString& path : {existing, fresh}) {
+        EXPECT_FALSE(Window().SaveTo(path));
+        const QList<QMessageBox*> boxes = Window().findChildren<QMessageBox*>();
+        EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](QMessageBox* box) { return box->isVisible(); }), 1);
+        ASSERT_TRUE(OpenBox());
+        EXPECT_EQ(OpenBox()->text(),
+                  QStringLiteral("Не удалось сохранить файл «%1».\nНа диске не осталось места.").arg(path));
+        ASSERT_TRUE(Answer(QStringLiteral("OK")));
+    }
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(PathOf(QStringLiteral("full"))).entryList(QDir::Files),
+              QStringList({QStringLiteral("filler"), QStringLiteral("game.zolvex")}));
 }
 
 }  // namespace

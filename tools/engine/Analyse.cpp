@@ -8,7 +8,9 @@
 #include "PositionText.h"
 #include "Tie.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -44,6 +46,15 @@ void AnalyseDeep(TDeepSearch& search, const TPosition& position, TCellState side
     Send(out, choice.Found
                   ? "move " + MoveText(*position.Masks, choice.Move) + " value " + std::to_string(choice.Score) + "\n"
                   : "move none\n");
+}
+
+// A FIFO, a device or a directory is refused unread, as replay refuses it.
+void OpenRegularFile(std::ifstream& stream, const std::string& path) {
+    if (const std::optional<TGameFileError> problem = NotARegularFile(path))
+        Fail(Quoted(path) + ": " + GameFileMessage(*problem));
+    errno = 0;
+    stream.open(path, std::ios::binary);
+    if (!stream) Fail("cannot open " + Quoted(path) + (errno ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 }  // namespace
@@ -85,10 +96,7 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
 
     std::ifstream stream;
-    if (file && *file != "-") {
-        stream.open(*file);
-        if (!stream) Fail("cannot open " + Quoted(*file));
-    }
+    if (file && *file != "-") OpenRegularFile(stream, *file);
     std::istream& input = stream.is_open() ? stream : in;
     const std::string name = stream.is_open() ? Quoted(*file) : "standard input";
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
@@ -101,14 +109,15 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
             Send(out, AnalyseAtLevel(position, analysed, *level, entries));
     };
     // A game file's last position, for the side to move there unless --side is given.
-    if (StartsGameFile(input, name)) {
+    const TInputStart start = ReadInputStart(input, name);
+    if (start.GameFile) {
         TGame game;
-        game.Load(RecordOfFile(ReadGameFile(input, name), name));
+        game.Load(RecordOfFile(ReadGameFile(input, name, start.Taken), name));
         answer(game.Position(), side.value_or(game.Turn()));
         return 0;
     }
     if (!side) Fail("analyse: expected --side red|blue");
-    TPositionReader reader(input, name);
+    TPositionReader reader(input, name, start.Taken);
     TPositionText text;
     while (reader.Next(text)) answer(PositionOfColumns(text.Columns), *side);
     return 0;

@@ -3,23 +3,35 @@
 #include "Commands.h"
 #include "ToolIo.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
+namespace {
+
+const std::array<std::string, 5> kCommandNames = {"analyse", "play", "perft", "gtp", "replay"};
+
+bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+}  // namespace
+
+// --help anywhere after a command, or in place of one, prints the help.
 int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
-        for (const std::string& word : args)
-            if (word == "--help" || word == "-h") {
-                Send(out, kHelp);
-                return 0;
-            }
         if (args.empty()) Fail("expected a command, analyse, play, perft, gtp or replay (see --help)");
-        if (args[0] == "analyse") return RunAnalyse(args, in, out);
-        if (args[0] == "play") return RunPlay(args, out);
-        if (args[0] == "perft") return RunPerft(args, in, out);
-        if (args[0] == "gtp") return RunGtp(args, in, out);
-        if (args[0] == "replay") return RunReplay(args, in, out);
-        Fail("unknown command " + Quoted(args[0]) + ", expected analyse, play, perft, gtp or replay (see --help)");
+        const std::string& command = args[0];
+        const bool known = std::find(kCommandNames.begin(), kCommandNames.end(), command) != kCommandNames.end();
+        if (IsHelp(command) || (known && std::any_of(args.begin(), args.end(), IsHelp))) {
+            Send(out, kHelp);
+            return 0;
+        }
+        if (command == "analyse") return RunAnalyse(args, in, out);
+        if (command == "play") return RunPlay(args, out);
+        if (command == "perft") return RunPerft(args, in, out);
+        if (command == "gtp") return RunGtp(args, in, out);
+        if (command == "replay") return RunReplay(args, in, out);
+        Fail("unknown command " + Quoted(command) + ", expected analyse, play, perft, gtp or replay (see --help)");
     } catch (const TBadInput& bad) {
         out.flush();
         err << "zolvex-engine: " << bad.Message << '\n';

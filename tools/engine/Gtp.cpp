@@ -5,6 +5,7 @@
 #include "MoveText.h"
 #include "Perft.h"
 #include "PositionPlay.h"
+#include "PositionReader.h"
 #include "PositionText.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ const std::vector<std::string> kCommands = {
 };
 
 constexpr int kDefaultThinkMs = 1000;
+// A session cannot stop a count once asked, so it asks none past the depth
+// that answers within seconds on any board (depth 5 can take minutes).
+const TWholeRange kGtpPerftDepthRange{0, 4, "a depth from 0 to 4"};
 
 // A command refused: answered with '?' and the message; nothing changes.
 struct TRefused {
@@ -35,8 +39,33 @@ struct TBoard {
     TCellState ToMove;
 };
 
+// The deep player's table is large: one for the process, which a session
+// clears only when an earlier one has searched with it.
+class TSharedSearch {
+public:
+    void Forget() {
+        if (used_) search_.Clear();
+        used_ = false;
+    }
+    TDeepChoice Think(const TPosition& p, TCellState side, int thinkMs) {
+        used_ = true;
+        return search_.Think(p, side, {thinkMs, 0});
+    }
+
+private:
+    TDeepSearch search_;
+    bool used_ = false;
+};
+
+TSharedSearch& ProcessSearch() {
+    static TSharedSearch search;
+    return search;
+}
+
 class TGtpSession {
 public:
+    TGtpSession() { search_.Forget(); }
+
     // The answer's text; sets Done on quit.
     std::string Answer(const std::string& name, const std::vector<std::string>& args);
     bool Done = false;
@@ -53,7 +82,11 @@ private:
     void Restart(const TBoard& board) {
         board_ = board;
         earlier_.clear();
-        search_.Clear();
+        search_.Forget();
+    }
+    // The game has ended once the side to move has no move.
+    void ExpectGameGoesOn() const {
+        if (!CanMove(board_.Position, board_.ToMove)) Refuse("game over");
     }
     void Move(TCellState side, TMove move) {
         earlier_.push_back(board_);
@@ -65,7 +98,7 @@ private:
 
     TBoard board_{StartingPosition(5), csRed};
     std::vector<TBoard> earlier_;  // for undo
-    TDeepSearch search_;
+    TSharedSearch& search_ = ProcessSearch();
     int thinkMs_ = kDefaultThinkMs;
 };
 
@@ -93,19 +126,30 @@ std::string TGtpSession::FinalScore() const {
 }
 
 std::string TGtpSession::Answer(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "protocol_version") return "2";
-    if (name == "name") return "zolvex-engine";
-    if (name == "version") return ZOLVEX_VERSION;
+    if (name == "protocol_version") {
+        Expect(args, 0, "protocol_version");
+        return "2";
+    }
+    if (name == "name") {
+        Expect(args, 0, "name");
+        return "zolvex-engine";
+    }
+    if (name == "version") {
+        Expect(args, 0, "version");
+        return ZOLVEX_VERSION;
+    }
     if (name == "known_command") {
         Expect(args, 1, "known_command COMMAND");
         return std::find(kCommands.begin(), kCommands.end(), args[0]) != kCommands.end() ? "true" : "false";
     }
     if (name == "list_commands") {
+        Expect(args, 0, "list_commands");
         std::string list;
         for (const std::string& command : kCommands) list += (list.empty() ? "" : "\n") + command;
         return list;
     }
     if (name == "quit") {
+        Expect(args, 0, "quit");
         Done = true;
         return "";
     }
@@ -125,6 +169,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
     if (name == "play") {
         Expect(args, 3, "play red|blue C,I C,I");
         const TCellState side = Colour(args[0]);
+        ExpectGameGoesOn();
         try {
             Move(side, MoveOfText(board_.Position, side, args[1], args[2]));
         } catch (const std::invalid_argument& bad) {
@@ -135,7 +180,8 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
     if (name == "genmove") {
         Expect(args, 1, "genmove red|blue");
         const TCellState side = Colour(args[0]);
-        const TDeepChoice choice = search_.Think(board_.Position, side, {thinkMs_, 0});
+        ExpectGameGoesOn();
+        const TDeepChoice choice = search_.Think(board_.Position, side, thinkMs_);
         if (!choice.Found) return "none";
         const std::string move = MoveText(*board_.Position.Masks, choice.Move);
         Move(side, choice.Move);
@@ -161,8 +207,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
     if (name == "perft") {
         Expect(args, 1, "perft DEPTH");
         const std::optional<std::uint64_t> depth = DecimalValue(args[0]);
-        if (!depth || *depth > kPerftDepthRange.High)
-            Refuse("expected a depth from 0 to " + std::to_string(kPerftDepthRange.High));
+        if (!depth || *depth > kGtpPerftDepthRange.High) Refuse("expected " + kGtpPerftDepthRange.Expected);
         return std::to_string(Perft(board_.Position, board_.ToMove, static_cast<int>(*depth)));
     }
     if (name == "zolvex-think") {
@@ -187,7 +232,11 @@ int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     TGtpReader reader(in);
     TGtpSession session;
     std::string line;
-    while (!session.Done && reader.Next(line)) {
+    for (TGtpLine kind; !session.Done && (kind = reader.Next(line)) != TGtpLine::End;) {
+        if (kind == TGtpLine::TooLong) {
+            Send(out, "? expected a line of at most " + std::to_string(kMaxLineLength) + " characters\n\n");
+            continue;
+        }
         std::istringstream split(line);
         std::vector<std::string> words;
         for (std::string word; split >> word;) words.push_back(word);

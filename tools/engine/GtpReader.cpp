@@ -1,7 +1,6 @@
 #include "GtpReader.h"
 
 #include "PositionReader.h"
-#include "PositionText.h"
 #include "ToolIo.h"
 
 #include <cerrno>
@@ -9,46 +8,38 @@
 
 namespace {
 
-constexpr int kMaxBlankLines = 64;
+bool IsControl(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }
 
 }  // namespace
 
-bool TGtpReader::Next(std::string& command) {
-    for (int blank = 0;; ++blank) {
-        if (blank == kMaxBlankLines)
-            Fail(Where() + "expected a command within " + std::to_string(kMaxBlankLines) + " lines, found none");
-        if (!ReadLine(command)) return false;
-        if (command.find_first_not_of(' ') != std::string::npos) return true;
+TGtpLine TGtpReader::Next(std::string& command) {
+    for (;;) {
+        const TGtpLine line = ReadLine(command);
+        if (line != TGtpLine::Command || command.find_first_not_of(' ') != std::string::npos) return line;
     }
 }
 
-bool TGtpReader::ReadLine(std::string& text) {
+TGtpLine TGtpReader::ReadLine(std::string& text) {
     text.clear();
     bool started = false;
-    bool carriageReturn = false;
     bool comment = false;
-    std::size_t length = 0;
+    bool tooLong = false;
     for (char ch = 0;;) {
         errno = 0;
         if (!in_.get(ch)) {
             if (in_.bad()) Fail("cannot read standard input" + (errno ? std::string(": ") + std::strerror(errno) : ""));
-            return started;
+            if (!started) return TGtpLine::End;
+            break;
         }
-        if (!started) ++line_;
         started = true;
-        if (ch == '\n') return true;
-        if (carriageReturn) Fail(Where() + "expected a line end after a carriage return, found " + ShownCharacter(ch));
-        if (ch == '\r') {
-            carriageReturn = true;
-            continue;
-        }
-        if (++length > kMaxLineLength)
-            Fail(Where() + "expected a line of at most " + std::to_string(kMaxLineLength) +
-                 " characters, found a longer one");
+        if (ch == '\n') break;
         if (ch == '\t') ch = ' ';
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
-            Fail(Where() + "expected a command, found " + ShownCharacter(ch));
         if (ch == '#') comment = true;
-        if (!comment) text += ch;
+        if (comment || IsControl(ch) || tooLong) continue;
+        if (text.size() == kMaxLineLength)
+            tooLong = true;
+        else
+            text += ch;
     }
+    return tooLong ? TGtpLine::TooLong : TGtpLine::Command;
 }

@@ -20,8 +20,8 @@ would make for the side:
                          search one or two answers deep, and V is the value
                          (the gain less the value of the best answer)
   move none              the side has no legal move
-FILE may also be a game file (it starts with its header, zolvex-game, or a
-comment): then the position after its last move is analysed, for the side
+FILE may also be a game file (after any byte order mark, blank lines and
+spaces, it starts with its header, zolvex-game, or a comment): then the position after its last move is analysed, for the side
 given or, without --side, for the side to move there.
 With --entries, levels 2 and 3 first print every candidate move in table
 order (balls column by column from the left, top to bottom, each with its
@@ -58,9 +58,13 @@ the count under each first move:
 gtp speaks version 2 of the Go Text Protocol on standard input and output,
 for the deep player on the board of its own: boardsize, clear_board, setup
 COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
-genmove red|blue, undo, showboard, final_score, perft D, zolvex-think MS
-(1000 by default), and protocol_version, name, version, known_command,
-list_commands and quit. The end of the input ends the session.
+genmove red|blue, undo, showboard, final_score, perft D (0 to 4),
+zolvex-think MS (1000 by default), and protocol_version, name, version,
+known_command, list_commands and quit. play and genmove answer
+"? game over" once the side to move has no move. Each line is cleaned as
+the protocol says (control characters but tab dropped, comments cut,
+blank lines skipped); a longer one than 256 characters is refused and
+skipped. The end of the input ends the session.
 
 replay reads a game file (standard input when FILE is -), checks every
 move against the rules and prints each move, then the position after the
@@ -81,8 +85,9 @@ starting with # are ignored; the keys in this order):
   blue person|computer 1|2|3
   layout                    then the layout in the position format
   moves                     then one move a line, source then target: C,I C,I
-A file without moves is a layout. A file of more than 1048576 bytes, or
-that is not a regular file, is refused unread.
+A file without moves, or that ends after its layout, is a layout; a byte
+order mark at its start is passed over. A file of more than 1048576 bytes,
+or that is not a regular file, is refused unread (by analyse too).
 
 Ties between equal moves are drawn with the C runtime's rand(). --seed S
 seeds it once before the first position; game K of play is seeded with

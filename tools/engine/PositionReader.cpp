@@ -102,6 +102,10 @@ void TPositionReader::CheckCells(const std::string& cells, bool lineEnded) const
 }
 
 bool TPositionReader::Get(char& ch) {
+    if (takenAt_ < taken_.size()) {
+        ch = taken_[takenAt_++];
+        return true;
+    }
     errno = 0;
     if (in_.get(ch)) return true;
     if (in_.bad()) FailToRead(name_);
@@ -112,20 +116,32 @@ std::string TPositionReader::Where(std::int64_t line) const {
     return "position " + std::to_string(number_) + ", line " + std::to_string(line) + ": ";
 }
 
-bool StartsGameFile(std::istream& in, const std::string& name) {
-    errno = 0;
-    const int first = in.peek();
-    if (in.bad()) FailToRead(name);
-    return first == 'z' || first == '#';
+TInputStart ReadInputStart(std::istream& in, const std::string& name) {
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    TInputStart start;
+    for (;;) {
+        errno = 0;
+        const int next = in.peek();
+        if (in.bad()) FailToRead(name);
+        const bool markByte = start.Taken.size() < kByteOrderMark.size() && next != EOF &&
+                              static_cast<char>(next) == kByteOrderMark[start.Taken.size()] &&
+                              std::string_view(start.Taken) == kByteOrderMark.substr(0, start.Taken.size());
+        const bool blank = next == ' ' || next == '\t' || next == '\r' || next == '\n';
+        if ((!markByte && !blank) || start.Taken.size() > kMaxGameFileBytes) {
+            start.GameFile = next == 'z' || next == '#';
+            return start;
+        }
+        start.Taken += static_cast<char>(in.get());
+    }
 }
 
-TGameFileResult ReadGameFile(std::istream& in, const std::string& name) {
+TGameFileResult ReadGameFile(std::istream& in, const std::string& name, const std::string& taken) {
     std::string text(kMaxGameFileBytes + 1, '\0');
     errno = 0;
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) FailToRead(name);
     text.resize(static_cast<std::size_t>(in.gcount()));
-    return ParseGameFile(text);
+    return ParseGameFile(taken + text);
 }
 
 const TGameRecord& RecordOfFile(const TGameFileResult& result, const std::string& name) {

@@ -21,7 +21,9 @@ struct TPositionText {
 // line or column line that cannot belong to a position.
 class TPositionReader {
 public:
-    TPositionReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+    // taken: what was already read of the input, read again first.
+    TPositionReader(std::istream& in, std::string name, std::string taken = {})
+        : in_(in), name_(std::move(name)), taken_(std::move(taken)) {}
 
     // False once the input is used up.
     bool Next(TPositionText& position);
@@ -34,6 +36,8 @@ private:
 
     std::istream& in_;
     std::string name_;
+    std::string taken_;
+    std::size_t takenAt_ = 0;
     std::int64_t line_ = 0;
     std::int64_t number_ = 0;
     bool done_ = false;
@@ -41,12 +45,18 @@ private:
 
 // Game files, which analyse takes as well as positions and replay reads.
 
-// Whether the input holds a game file, by its first byte: a position never
-// starts with a game file's header or a comment. Nothing is taken.
-bool StartsGameFile(std::istream& in, const std::string& name);
-// The rest of the input as a game file, read to one byte past the bound
-// the file reader refuses.
-TGameFileResult ReadGameFile(std::istream& in, const std::string& name);
+// The start of the input: a byte order mark and the blank lines and spaces
+// before its first word, taken from the input to see that word's first
+// character; a position never starts with a game file's header or a
+// comment. At most a game file's bound is taken.
+struct TInputStart {
+    std::string Taken;
+    bool GameFile = false;
+};
+TInputStart ReadInputStart(std::istream& in, const std::string& name);
+// The rest of the input as a game file after what was taken of it, read
+// to one byte past the bound the file reader refuses.
+TGameFileResult ReadGameFile(std::istream& in, const std::string& name, const std::string& taken = {});
 // The record of a file the reader accepted; a bad file fails with one line
 // naming the input, the line and what was expected there.
 const TGameRecord& RecordOfFile(const TGameFileResult& result, const std::string& name);
