@@ -21,11 +21,12 @@ int Swing(const TPosition& p, TCellState side, TMove move) {
     return 2 * captures + (IsClone(*p.Masks, move) ? 1 : 0);
 }
 
-std::uint64_t KeyAfter(std::uint64_t key, const TBoardMasks& m, TCellState side, TMove move, TCellSet captured) {
+// The move names the cells; its effect says which of them changed.
+std::uint64_t KeyAfter(std::uint64_t key, TCellState side, TMove move, const TMoveEffect& effect) {
     const TZobristKeys& z = TZobristKeys::Get();
     key ^= z.BlueToMove ^ z.Cell[csEmpty][move.To] ^ z.Cell[side][move.To];
-    if (!IsClone(m, move)) key ^= z.Cell[side][move.From] ^ z.Cell[csEmpty][move.From];
-    for (int b : captured) key ^= z.Cell[csRed][b] ^ z.Cell[csBlue][b];
+    if (effect.Source.Any()) key ^= z.Cell[side][move.From] ^ z.Cell[csEmpty][move.From];
+    for (int b : effect.Captured) key ^= z.Cell[csRed][b] ^ z.Cell[csBlue][b];
     return key;
 }
 
@@ -117,8 +118,7 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
     for (int k = 0; k < count; ++k) {
         const TMove move = NextMove(ply, k);
         TPosition next = p;
-        const TCellSet captured = PlayMove(next, side, move);
-        const std::uint64_t nextKey = KeyAfter(key, *p.Masks, side, move, captured);
+        const std::uint64_t nextKey = KeyAfter(key, side, move, PlayMove(next, side, move));
         const TCellState other = Opponent(side);
         int score = 0;
         if (k == 0) {
@@ -157,8 +157,7 @@ std::vector<TMove> TDeepSearch::LineFrom(TPosition p, TCellState side, std::uint
             legal.Moves.begin() + legal.Count)
             break;
         line.push_back(known->Move);
-        const TCellSet captured = PlayMove(p, side, known->Move);
-        key = KeyAfter(key, *p.Masks, side, known->Move, captured);
+        key = KeyAfter(key, side, known->Move, PlayMove(p, side, known->Move));
         side = Opponent(side);
     }
     return line;

@@ -42,7 +42,7 @@ std::string ReplayText(const TGameRecord& record) {
     for (const std::string& column : ColumnsOfPosition(position)) out << column << '\n';
     out << "balls " << Balls(position) << '\n';
     const TCellState turn = game.Turn();
-    if (HasMove(position, turn)) {
+    if (CanMove(position, turn)) {
         out << "next " << SideName(turn) << '\n';
         return out.str();
     }
