@@ -1,9 +1,9 @@
-#include "Arguments.h"
 #include "Commands.h"
 #include "DeepText.h"
 #include "Engine.h"
 #include "Game.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "PositionReader.h"
 #include "PositionText.h"
 #include "Tie.h"
@@ -57,29 +57,11 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     std::optional<unsigned> seed;
     bool entries = false;
     std::optional<std::string> file;
-    while (!words.Done()) {
-        const std::string word = words.Take();
-        if (word == "--side") {
-            words.Once(word, side.has_value());
-            side = ParseSide(word, words.ValueOf(word, "red or blue"));
-        } else if (word == "--level") {
-            words.Set(word, level, kLevelRange);
-        } else if (word == "--think") {
-            words.Set(word, think, kThinkRange);
-        } else if (word == "--depth") {
-            words.Set(word, depth, kSearchDepthRange);
-        } else if (word == "--seed") {
-            words.Set(word, seed, kSeedRange);
-        } else if (word == "--entries") {
-            words.Once(word, entries);
-            entries = true;
-        } else if (word.starts_with("-") && word != "-") {
-            words.Unknown(word);
-        } else {
-            if (file) Fail("unexpected argument " + Quoted(word) + ": analyse reads one FILE");
-            file = word;
-        }
-    }
+    ReadOptions(words,
+                {SideOption("--side", side), NumberOption("--level", level, kLevelRange),
+                 NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
+                 NumberOption("--seed", seed, kSeedRange), FlagOption("--entries", entries)},
+                OneFile(file, "analyse"));
     const bool deep = think || depth;
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");

@@ -3,6 +3,7 @@
 #include "DeepSearch.h"
 #include "GtpReader.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "Perft.h"
 #include "PositionPlay.h"
 #include "PositionText.h"
@@ -179,11 +180,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
 
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "gtp");
-    if (!words.Done()) {
-        const std::string word = words.Take();
-        if (word.starts_with("-")) words.Unknown(word);
-        Fail("unexpected argument " + Quoted(word) + ": gtp reads standard input");
-    }
+    ReadOptions(words, {}, NoFile("gtp", "reads standard input"));
     TGtpReader reader(in);
     TGtpSession session;
     std::string line;
