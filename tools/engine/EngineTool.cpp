@@ -13,13 +13,15 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
                 Send(out, kHelp);
                 return 0;
             }
-        if (args.empty()) Fail("expected a command, analyse, play, perft, gtp or replay (see --help)");
+        if (args.empty()) Fail("expected a command, analyse, play, match, perft, gtp or replay (see --help)");
         if (args[0] == "analyse") return RunAnalyse(args, in, out);
         if (args[0] == "play") return RunPlay(args, out);
+        if (args[0] == "match") return RunMatch(args, out);
         if (args[0] == "perft") return RunPerft(args, in, out);
         if (args[0] == "gtp") return RunGtp(args, in, out);
         if (args[0] == "replay") return RunReplay(args, in, out);
-        Fail("unknown command " + Quoted(args[0]) + ", expected analyse, play, perft, gtp or replay (see --help)");
+        Fail("unknown command " + Quoted(args[0]) +
+             ", expected analyse, play, match, perft, gtp or replay (see --help)");
     } catch (const TBadInput& bad) {
         out.flush();
         err << "zolvex-engine: " << bad.Message << '\n';

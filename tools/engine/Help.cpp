@@ -6,6 +6,9 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
   zolvex-engine analyse --side red|blue (--think MS | --depth D) [FILE]
   zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
                      [--seed S] [--games G]         P is 1, 2, 3 or deep
+  zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
+                      [--max-moves N] [--jobs N] [--seed S] [--gtp-think MS]
+                      [--save DIR] [--sprt ELO0 ELO1]
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
@@ -46,6 +49,31 @@ the empty cells. It prints one line per game, then the totals:
 --games G plays G games (default 1). A deep player (deep) needs --think or
 --depth; for each one a line before the summary gives its time per move:
   deep red|blue moves M mean T ms max T ms
+
+match plays players a and b against each other, each P one of 1, 2 or 3
+(a level), deep:MS (the deep player with MS ms a move), deep:MS:D (and at
+most depth D; MS 0 for no time limit) or gtp:COMMAND (an engine that the
+shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
+zolvex-think MS first). The games come in pairs: both play the same
+opening, a as red in the first and as blue in the second. --openings
+random:K (default random:0) makes each pair's opening K random plies from
+the default layout of --size (default 5); --openings FILE takes the
+positions of FILE in turn (red to move), or a game file's layout and
+moves. --games G (default 2) games are played, --jobs N at once (default
+one per core); a game stops after --max-moves N moves (default 1000) and
+is then scored by its balls as they stand. --seed S (default 1) fixes the
+openings and the levels' ties: with players that depend on no clock the
+output is the same for any --jobs. One line per game, in order:
+  game K a red|blue red R blue B moves M [capped] winner a|b|none hash H
+H is a hash of the game's moves. At the end, a's score with its share and
+the Elo difference, each with its 95 % interval:
+  score a W b L draw D games N
+  share a P % (95 %: LOW to HIGH)
+  elo a E (95 %: LOW to HIGH)
+--save DIR writes each game to DIR/game-K.zolvex. --sprt ELO0 ELO1 tests
+Elo ELO0 against ELO1 with 5 % error of each kind after every game, stops
+the match as soon as it decides, and ends with
+  sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open
 
 perft prints the number of move sequences of length D, from the default
 layout of --size with red to move, or for the side from each position read:
