@@ -16,9 +16,18 @@ constexpr int kPerSwing = 1 << 21;
 constexpr int kKiller = 1 << 20;
 constexpr int kHistoryCap = kKiller - 1;
 
+// Late moves are searched a ply shallower first: with the table's move and
+// the gains ahead of them they rarely turn out best.
+constexpr int kFullDepthMoves = 2;
+constexpr int kReducedFromDepth = 3;
+
+// The first window around the last depth's score, half a ball each way.
+constexpr int kAspiration = 50;
+constexpr int kAspirationFromDepth = 3;
+
 int Swing(const TPosition& p, TCellState side, TMove move) {
-    const int captures = (p.Masks->Adjacent[move.To] & p.Balls[Opponent(side)]).Count();
-    return 2 * captures + (IsClone(*p.Masks, move) ? 1 : 0);
+    const TMoveEffect effect = EffectOf(p, side, move);
+    return 2 * effect.Captured.Count() + (effect.Source.Any() ? 0 : 1);
 }
 
 // The move names the cells; its effect says which of them changed.
@@ -125,13 +134,23 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
             score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
         } else {
             // Later moves only have to be shown no better, with a null window.
-            score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
-            if (score > alpha && score < beta) score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
+            const bool reduced = k >= kFullDepthMoves && depth >= kReducedFromDepth;
+            score = -Node(next, other, nextKey, depth - (reduced ? 2 : 1), ply + 1, -alpha - 1, -alpha);
+            if (reduced && score > alpha && !stopped_)
+                score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
+            if (score > alpha && score < beta && !stopped_)
+                score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
         }
         if (stopped_) return 0;
         if (score > best) {
             best = score;
             bestMove = move;
+            // A root move that beats the earlier ones is kept even if the
+            // time runs out before the iteration ends.
+            if (ply == 0 && (k == 0 || score > alpha)) {
+                rootBest_ = move;
+                rootImproved_ = k > 0;
+            }
         }
         if (score > alpha) alpha = score;
         if (alpha >= beta) {
@@ -141,8 +160,18 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
     }
     const TBound bound = best <= alphaBefore ? TBound::Upper : best >= beta ? TBound::Lower : TBound::Exact;
     table_.Store(key, depth, best, bound, bestMove);
-    if (ply == 0) rootBest_ = bestMove;
     return best;
+}
+
+// The root at depth, first in a narrow window around the last depth's score,
+// searched again in the full one when the score falls outside it.
+int TDeepSearch::Search(const TPosition& p, TCellState side, std::uint64_t key, int depth, int last) {
+    if (depth < kAspirationFromDepth || IsDecided(last)) return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
+    const int alpha = last - kAspiration;
+    const int beta = last + kAspiration;
+    const int score = Node(p, side, key, depth, 0, alpha, beta);
+    if (stopped_ || (score > alpha && score < beta)) return score;
+    return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
 }
 
 // The line the table holds from the root, each move checked to be legal.
@@ -178,8 +207,14 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     timed_ = false;  // depth 1 always finishes
     deadline_ = start + budget;
     for (int depth = 1; depth <= deepest; ++depth) {
-        const int score = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
-        if (stopped_) break;
+        rootImproved_ = false;
+        const int score = Search(p, side, key, depth, choice.Score);
+        if (stopped_) {
+            // A stopped depth searched the last depth's move first, so a
+            // move it found better since stands.
+            if (choice.Found && rootImproved_) choice.Move = rootBest_;
+            break;
+        }
         // The end of the game seen alike from two depths in a row is taken
         // as settled: searching deeper would only walk the same lines.
         const bool settled = depth > 1 && IsDecided(score) && score == choice.Score;
@@ -187,7 +222,7 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
         if (report) report({depth, score, nodes_, took.count(), LineFrom(p, side, key, depth)});
         timed_ = limits.ThinkMs > 0;
-        if (settled || (timed_ && took * 2 >= budget)) break;
+        if (settled || (timed_ && took >= budget)) break;
     }
     choice.Nodes = nodes_;
     return choice;

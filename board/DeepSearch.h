@@ -45,10 +45,12 @@ class TDeepSearch {
 public:
     explicit TDeepSearch(TEvaluation evaluation = TEvaluation::Weighted, int tableBits = 20);
 
-    // The move of the last finished iteration: depth 1 always finishes,
-    // a deeper one is dropped when the time runs out in it, and none is
-    // started once half the time is gone, since it would take far longer,
-    // nor once two depths in a row have seen the same end of the game.
+    // The move of the last finished iteration, or of the one the time
+    // stopped when it had found a better move than the last one's: depth 1
+    // always finishes, the time is spent to its end, and no depth is
+    // started once two depths in a row have seen the same end of the game.
+    // Later moves are searched a ply shallower first, and each depth from
+    // the third first in a window around the last one's score.
     TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
     // Forgets what earlier searches learnt, e.g. before another game.
     void Clear();
@@ -56,6 +58,7 @@ public:
 private:
     using TClock = std::chrono::steady_clock;
 
+    int Search(const TPosition& p, TCellState side, std::uint64_t key, int depth, int last);
     int Node(const TPosition& p, TCellState side, std::uint64_t key, int depth, int ply, int alpha, int beta);
     void OrderMoves(const TPosition& p, TCellState side, int ply, TMove first);
     TMove NextMove(int ply, int k);
@@ -75,4 +78,5 @@ private:
     bool stopped_ = false;
     TClock::time_point deadline_;
     TMove rootBest_;
+    bool rootImproved_ = false;  // a root move beat the first one in this depth
 };
