@@ -126,6 +126,7 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
     TMove bestMove;
     for (int k = 0; k < count; ++k) {
         const TMove move = NextMove(ply, k);
+        if (Excluded(ply, move)) continue;
         TPosition next = p;
         const std::uint64_t nextKey = KeyAfter(key, side, move, PlayMove(next, side, move));
         const TCellState other = Opponent(side);
@@ -159,7 +160,8 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
         }
     }
     const TBound bound = best <= alphaBefore ? TBound::Upper : best >= beta ? TBound::Lower : TBound::Exact;
-    table_.Store(key, depth, best, bound, bestMove);
+    // A root searched with moves left out would mislead the next search.
+    if (ply > 0 || rootExcluded_.empty()) table_.Store(key, depth, best, bound, bestMove);
     return best;
 }
 
@@ -172,6 +174,20 @@ int TDeepSearch::Search(const TPosition& p, TCellState side, std::uint64_t key, 
     const int score = Node(p, side, key, depth, 0, alpha, beta);
     if (stopped_ || (score > alpha && score < beta)) return score;
     return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
+}
+
+bool TDeepSearch::Excluded(int ply, TMove move) const {
+    return ply == 0 && std::find(rootExcluded_.begin(), rootExcluded_.end(), move) != rootExcluded_.end();
+}
+
+// The root's best move of the search just ended, then the line the table
+// holds after it.
+std::vector<TMove> TDeepSearch::RootLine(const TPosition& p, TCellState side, std::uint64_t key, int depth) const {
+    TPosition next = p;
+    const std::uint64_t nextKey = KeyAfter(key, side, rootBest_, PlayMove(next, side, rootBest_));
+    std::vector<TMove> line = LineFrom(next, Opponent(side), nextKey, depth - 1);
+    line.insert(line.begin(), rootBest_);
+    return line;
 }
 
 // The line the table holds from the root, each move checked to be legal.
@@ -206,8 +222,13 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     stopped_ = false;
     timed_ = false;  // depth 1 always finishes
     deadline_ = start + budget;
+    TMoveList rootMoves;
+    GenerateMoves(p, side, rootMoves);
+    const int lines = std::clamp(limits.Lines, 1, rootMoves.Count);
+    rootExcluded_.clear();
     for (int depth = 1; depth <= deepest; ++depth) {
         rootImproved_ = false;
+        rootExcluded_.clear();
         const int score = Search(p, side, key, depth, choice.Score);
         if (stopped_) {
             // A stopped depth searched the last depth's move first, so a
@@ -220,7 +241,15 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
         const bool settled = depth > 1 && IsDecided(score) && score == choice.Score;
         choice = {true, rootBest_, score, depth, nodes_};
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
-        if (report) report({depth, score, nodes_, took.count(), LineFrom(p, side, key, depth)});
+        if (report) report({depth, 1, score, nodes_, took.count(), RootLine(p, side, key, depth)});
+        for (int rank = 2; rank <= lines && !stopped_; ++rank) {
+            rootExcluded_.push_back(rootBest_);
+            const int next = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
+            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
+            if (!stopped_ && report) report({depth, rank, next, nodes_, now.count(), RootLine(p, side, key, depth)});
+        }
+        rootExcluded_.clear();
+        if (stopped_) break;
         timed_ = limits.ThinkMs > 0;
         if (settled || (timed_ && took >= budget)) break;
     }

@@ -21,11 +21,13 @@ inline constexpr int kMaxSearchDepth = 64;
 struct TDeepLimits {
     int ThinkMs = 0;  // time for the move; 0 for none
     int Depth = 0;    // the deepest iteration; 0 for kMaxSearchDepth
+    int Lines = 1;    // how many best moves each depth reports
 };
 
 // One finished iteration.
 struct TDepthInfo {
     int Depth = 0;
+    int Rank = 1;   // 1 for the best move, 2 for the next best, ...
     int Score = 0;  // see Evaluation.h
     std::uint64_t Nodes = 0;
     std::int64_t Microseconds = 0;
@@ -50,7 +52,9 @@ public:
     // always finishes, the time is spent to its end, and no depth is
     // started once two depths in a row have seen the same end of the game.
     // Later moves are searched a ply shallower first, and each depth from
-    // the third first in a window around the last one's score.
+    // the third first in a window around the last one's score. With more
+    // than one line, each depth searches again for the next best root move
+    // with the better ones left out, and reports each.
     TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
     // Forgets what earlier searches learnt, e.g. before another game.
     void Clear();
@@ -64,6 +68,8 @@ private:
     TMove NextMove(int ply, int k);
     void Reward(TCellState side, int ply, TMove move, int depth);
     std::vector<TMove> LineFrom(TPosition p, TCellState side, std::uint64_t key, int depth) const;
+    std::vector<TMove> RootLine(const TPosition& p, TCellState side, std::uint64_t key, int depth) const;
+    bool Excluded(int ply, TMove move) const;
     bool OutOfTime();
 
     TEvaluation evaluation_;
@@ -78,5 +84,6 @@ private:
     bool stopped_ = false;
     TClock::time_point deadline_;
     TMove rootBest_;
-    bool rootImproved_ = false;  // a root move beat the first one in this depth
+    bool rootImproved_ = false;        // a root move beat the first one in this depth
+    std::vector<TMove> rootExcluded_;  // the better moves of this depth, when it reports several
 };

@@ -37,13 +37,11 @@ std::string AnalyseAtLevel(const TPosition& position, TCellState side, int level
 // Each position is searched afresh, so its answer does not depend on the
 // positions before it.
 void AnalyseDeep(TDeepSearch& search, const TPosition& position, TCellState side, const TDeepLimits& limits,
-                 std::ostream& out) {
+                 TDeepTextStyle style, std::ostream& out) {
     search.Clear();
     const TDeepChoice choice = search.Think(
-        position, side, limits, [&](const TDepthInfo& info) { Send(out, InfoLine(*position.Masks, info)); });
-    Send(out, choice.Found
-                  ? "move " + MoveText(*position.Masks, choice.Move) + " value " + std::to_string(choice.Score) + "\n"
-                  : "move none\n");
+        position, side, limits, [&](const TDepthInfo& info) { Send(out, InfoLine(*position.Masks, info, style)); });
+    Send(out, ChoiceLine(*position.Masks, choice, style));
 }
 
 }  // namespace
@@ -56,15 +54,20 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     std::optional<int> depth;
     std::optional<unsigned> seed;
     bool entries = false;
+    std::optional<int> lines;
+    bool json = false;
     std::optional<std::string> file;
     ReadOptions(words,
                 {SideOption("--side", side), NumberOption("--level", level, kLevelRange),
                  NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
-                 NumberOption("--seed", seed, kSeedRange), FlagOption("--entries", entries)},
+                 NumberOption("--seed", seed, kSeedRange), FlagOption("--entries", entries),
+                 NumberOption("--multipv", lines, kLinesRange), FlagOption("--json", json)},
                 OneFile(file, "analyse"));
     const bool deep = think || depth;
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
+    if ((lines || json) && !deep) Fail("analyse: --multipv and --json are for the deep player");
+    const TDeepTextStyle style{lines.value_or(1) > 1, json};
 
     std::ifstream stream;
     if (file && *file != "-") {
@@ -78,7 +81,8 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (deep) search.emplace();
     const auto answer = [&](const TPosition& position, TCellState analysed) {
         if (deep)
-            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0)}, out);
+            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0), lines.value_or(1)}, style,
+                        out);
         else
             Send(out, AnalyseAtLevel(position, analysed, *level, entries));
     };

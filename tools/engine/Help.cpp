@@ -3,7 +3,8 @@
 const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on the command line.
 
   zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
-  zolvex-engine analyse --side red|blue (--think MS | --depth D) [FILE]
+  zolvex-engine analyse --side red|blue (--think MS | --depth D) [--multipv N]
+                        [--json] [FILE]
   zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
                      [--seed S] [--games G]         P is 1, 2, 3 or deep
   zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
@@ -34,12 +35,19 @@ empty cells within reach in the same order):
 With --think MS (time for the move, 1 to 3600000 ms) or --depth D (1 to
 64), the deep player searches instead: an alpha-beta search deepened one
 move at a time, which prints each finished depth, then its move:
-  info depth D score S nodes N nps X time T pv MOVES
-  move C,I C,I value S
+  info depth D score S balls B nodes N nps X time T pv MOVES
+  move C,I C,I value S balls B
 S is from the side's view in hundredths of a ball; a game seen to its end
 scores 100000 plus 100 times the ball difference after the fill (minus
-100000 for a loss, 0 for a draw). T is in milliseconds, MOVES the expected
-line. Each position is searched afresh.
+100000 for a loss, 0 for a draw). B is S in balls with one decimal; for a
+game seen to its end, the ball difference and "won" or "lost". T is in
+milliseconds, MOVES the expected line. Each position is searched afresh.
+--multipv N (1 to 64) gives the N best moves of each depth, best first,
+each on its own line with "multipv K" after the depth. --json prints each
+line as one JSON object instead, with the members depth, multipv (with
+--multipv), score, balls, end (for a game seen to its end), nodes, nps,
+time and pv (a list of moves), and then {"move":"C,I C,I","score":S,
+"balls":B} or {"move":null}.
 
 play plays whole games from the default layout, red first, each side at its
 level, until the side to move has no legal move; the other side then takes
@@ -87,8 +95,13 @@ gtp speaks version 2 of the Go Text Protocol on standard input and output,
 for the deep player on the board of its own: boardsize, clear_board, setup
 COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
 genmove red|blue, undo, showboard, final_score, perft D, zolvex-think MS
-(1000 by default), and protocol_version, name, version, known_command,
-list_commands and quit. The end of the input ends the session.
+(1000 by default), time_settings MAIN BYO_YOMI STONES and time_left
+red|blue SECONDS STONES (seconds, decimals allowed), and protocol_version,
+name, version, known_command, list_commands and quit. Once time_settings
+is given, genmove thinks for a period's time shared by its moves, or a
+twentieth of the main time left and a byo-yomi move's share, less a tenth;
+without it, or with no limit, for the zolvex-think time. The end of the
+input ends the session.
 
 replay reads a game file (standard input when FILE is -), checks every
 move against the rules and prints each move, then the position after the
