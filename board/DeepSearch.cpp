@@ -55,8 +55,10 @@ void TDeepSearch::Clear() {
 }
 
 bool TDeepSearch::OutOfTime() {
-    // The clock is read every 1024 nodes, about a tenth of a millisecond.
-    if (timed_ && (nodes_ & 1023) == 0 && TClock::now() >= deadline_) stopped_ = true;
+    // The clock and the caller's stop are read every 1024 nodes, about a
+    // tenth of a millisecond.
+    if ((nodes_ & 1023) != 0 || stopped_) return stopped_;
+    if ((timed_ && TClock::now() >= deadline_) || (stop_ && stop_->load(std::memory_order_relaxed))) stopped_ = true;
     return stopped_;
 }
 
@@ -220,6 +222,7 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     for (auto& k : killers_) k = {};
     nodes_ = 0;
     stopped_ = false;
+    stop_ = limits.Stop;
     timed_ = false;  // depth 1 always finishes
     deadline_ = start + budget;
     TMoveList rootMoves;

@@ -7,6 +7,7 @@
 #include "TranspositionTable.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,9 @@ struct TDeepLimits {
     int ThinkMs = 0;  // time for the move; 0 for none
     int Depth = 0;    // the deepest iteration; 0 for kMaxSearchDepth
     int Lines = 1;    // how many best moves each depth reports
+    // Set by another thread to stop the search at once, depth 1 included;
+    // the move is then of no use. None when only the time stops it.
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 // One finished iteration.
@@ -81,7 +85,8 @@ private:
     std::vector<std::array<int, 128 * 128>> history_;  // by side, then from * 128 + to
     std::uint64_t nodes_ = 0;
     bool timed_ = false;
-    bool stopped_ = false;
+    const std::atomic<bool>* stop_ = nullptr;
+    bool stopped_ = false;  // by the time or the caller
     TClock::time_point deadline_;
     TMove rootBest_;
     bool rootImproved_ = false;        // a root move beat the first one in this depth

@@ -176,8 +176,7 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
     EXPECT_EQ(announcer->role(), QAccessible::StatusBar);
     Click(Window().StartButton());
     Key(Qt::Key_H);
-    const auto hint = Window().Flow().Hint();
-    ASSERT_TRUE(hint);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
     EXPECT_TRUE(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: из столбца")));
     PressCell(0, 0);
     PressCell(0, 1);

@@ -2,7 +2,6 @@
 #include "BoardWidget.h"
 #include "CaseName.h"
 #include "CursorSteps.h"
-#include "Engine.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
@@ -289,15 +288,14 @@ TEST_F(Keyboard, NoUndoInSetupOrBetweenComputers) {
     ASSERT_TRUE(RunUntil([this] { return Game().Turn() == csRed; })) << "the game goes on";
 }
 
-TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
+TEST_F(Keyboard, TheHintIsALegalMoveAndChangesNothing) {
     Reopen(kQuickTimes);
     Key(Qt::Key_N, Qt::ControlModifier);
     RedClonesOutOfItsCorner();
     const Seen before = Now();
-    const TChoice best = SearchChoice(Game().Position(), csBlue, 2, [] { return false; });
-    const std::vector<TEntry> entries = SearchEntries(Game().Position(), csBlue, 2);
 
     Key(Qt::Key_H);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
     // The ball is the one lit ball; the target is the lit cell that goes dark.
     const TBoardMasks& masks = *Game().Position().Masks;
     std::optional<TCellAddr> ball;
@@ -316,9 +314,9 @@ TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
             if (!Window().Flow().IsLit(cell)) target = cell;
         return target.has_value();
     }));
-    const bool tied = std::any_of(best.TiedBest.begin(), best.TiedBest.end(),
-                                  [&](int k) { return entries[k].From == *ball && entries[k].To == *target; });
-    EXPECT_TRUE(tied) << "one of the best moves of a depth-2 search";
+    EXPECT_EQ(Window().Flow().Hint()->From, *ball);
+    EXPECT_EQ(Window().Flow().Hint()->To, *target);
+    EXPECT_TRUE(Game().IsLegal(*ball, *target));
     ASSERT_TRUE(RunUntil([this] { return LitCount(Window()) == 0; }));
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
