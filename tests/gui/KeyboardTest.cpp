@@ -15,6 +15,24 @@
 
 namespace {
 
+// Counts the events of one type that reach a widget.
+class TEventCounter : public QObject {
+public:
+    TEventCounter(QWidget& widget, QEvent::Type type, int& count) : widget_(widget), type_(type), count_(count) {
+        widget_.installEventFilter(this);
+    }
+    ~TEventCounter() override { widget_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QEvent::Type type_;
+    int& count_;
+};
+
 Qt::Key KeyOf(TArrow arrow) {
     switch (arrow) {
     case TArrow::Up: return Qt::Key_Up;
@@ -322,6 +340,30 @@ TEST_F(Keyboard, TheHintIsALegalMoveAndChangesNothing) {
     EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Game().Turn(), csRed) << "only red's move was there to take back";
+}
+
+// A hint that takes long: the board goes on painting while it is looked
+// for, and a press on the board cancels it at once, showing nothing.
+TEST_F(Keyboard, TheBoardPaintsWhileASlowHintIsLookedForAndAPressCancelsIt) {
+    TFlowTimes slow = kQuickTimes;
+    slow.HintThink = 600000;
+    Reopen(slow);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    RedClonesOutOfItsCorner();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(Window().Flow().HintSearching());
+    int paints = 0;
+    TEventCounter counter(Window().Board(), QEvent::Paint, paints);
+    for (int frame = 0; frame < 5; ++frame) {
+        Window().Board().update();
+        Wait(20);
+    }
+    EXPECT_GE(paints, 3) << "the board painted while the hint was looked for";
+    EXPECT_TRUE(Window().Flow().HintSearching());
+    PressCell(4, 4);
+    EXPECT_FALSE(Window().Flow().HintSearching());
+    EXPECT_FALSE(Window().Flow().Hint());
+    EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
 }
 
 TEST_F(Keyboard, KeysOnTheBoardDuringAComputerTurnChangeNothing) {
