@@ -13,7 +13,8 @@ namespace {
 constexpr int kUnbounded = 1 << 20;
 
 int Gain(const TBoardMasks& m, int from, int to, TCellSet other) {
-    return (m.Adjacent[from].Has(to) ? kCloneGain : 0) + kCaptureGain * (m.Adjacent[to] & other).Count();
+    const TMoveEffect effect = EffectOf(m, other, from, to);
+    return (effect.Source.Any() ? 0 : kCloneGain) + kCaptureGain * effect.Captured.Count();
 }
 
 // The greedy value without walking the balls: an empty cell next to some
@@ -81,9 +82,8 @@ int NodeValue(const TBoardMasks& m, const TSides& s, int depth, int beta) {
 // The table: every own ball in scan order, every empty cell of its reach in
 // reach order. Both orders are rising bit order.
 template <typename Visit> void ForEachEntry(const TPosition& p, TCellState side, Visit visit) {
-    const TBoardMasks& m = *p.Masks;
     for (int s : p.Balls[side])
-        for (int t : m.Reach[s] & p.Empty) visit(s, t);
+        for (int t : TargetsFrom(p, s)) visit(s, t);
 }
 
 // The other side's answer to the move from s to t, as NodeValue reports it.
@@ -109,7 +109,7 @@ int GreedyTarget(const TPosition& p, TCellAddr& cell, TCellState side, const TTi
     bool found = false;
     int best = 0;
     int choice = from;
-    for (int t : m.Reach[from] & p.Empty) {
+    for (int t : TargetsFrom(p, from)) {
         const int gain = Gain(m, from, t, other);
         if (!found || gain > best) {
             choice = t;
@@ -128,7 +128,7 @@ int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTie
     bool found = false;
     int best = 0;
     for (int s : p.Balls[side]) {
-        if (!(m.Reach[s] & p.Empty).Any()) continue;
+        if (!TargetsFrom(p, s).Any()) continue;
         TCellAddr target = m.Addr(s);
         const int gain = GreedyTarget(p, target, side, laterWins);
         if (!found || gain > best) {
@@ -153,7 +153,7 @@ std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth
     std::vector<TEntry> entries;
     ForEachEntry(p, side, [&](int s, int t) {
         TEntry e{m.Addr(s), m.Addr(t), Gain(m, s, t, other), 0};
-        const bool clone = m.Adjacent[s].Has(t);
+        const bool clone = IsCloneStep(m, s, t);
         if (clone && clones[t].Kind == TCloneAnswer::Exact) {
             e.Answer = clones[t].Value;
         } else {
@@ -178,7 +178,7 @@ TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieB
         // An answer of beta or more leaves the entry below the running best:
         // the duel would neither take it nor draw for it.
         const int beta = choice.Found ? gain - choice.Value + 1 : kUnbounded;
-        const bool clone = m.Adjacent[s].Has(t);
+        const bool clone = IsCloneStep(m, s, t);
         TCloneAnswer& known = clones[t];
         int answer = 0;
         if (clone && known.Kind == TCloneAnswer::Exact) {

@@ -73,7 +73,7 @@ std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
     std::vector<TCellAddr> targets;
     if (position_.At(from) != turn_) return targets;
     const TBoardMasks& masks = *position_.Masks;
-    for (int bit : masks.Reach[masks.Bit(from)] & position_.Empty) targets.push_back(masks.Addr(bit));
+    for (int bit : TargetsFrom(position_, masks.Bit(from))) targets.push_back(masks.Addr(bit));
     return targets;
 }
 

@@ -21,6 +21,8 @@ struct TMoveEffect {
     TCellSet Captured;
 };
 
+inline bool IsCloneStep(const TBoardMasks& m, int from, int to) { return m.Adjacent[from].Has(to); }
+
 // A clone into the empty cell at bit to; other holds the opposing balls.
 inline TMoveEffect CloneEffect(const TBoardMasks& m, TCellSet other, int to) {
     return {{}, TCellSet::Of(to), m.Adjacent[to] & other};
@@ -31,7 +33,7 @@ inline TMoveEffect JumpEffect(const TBoardMasks& m, TCellSet other, int from, in
 // The ball at bit from going to the empty cell at bit to, as a clone when
 // the cells are adjacent.
 inline TMoveEffect EffectOf(const TBoardMasks& m, TCellSet other, int from, int to) {
-    return m.Adjacent[from].Has(to) ? CloneEffect(m, other, to) : JumpEffect(m, other, from, to);
+    return IsCloneStep(m, from, to) ? CloneEffect(m, other, to) : JumpEffect(m, other, from, to);
 }
 
 // The sets after the mover's move, still seen from the mover.
@@ -64,9 +66,12 @@ inline bool CanMove(const TPosition& p, TCellState side) {
     return (targets.Clones | targets.Jumps).Any();
 }
 
+// The empty cells the ball at bit from can move to.
+inline TCellSet TargetsFrom(const TPosition& p, int from) { return p.Masks->Reach[from] & p.Empty; }
+
 // True when from holds a ball of side and to is an empty cell within its reach.
 inline bool IsLegalMove(const TPosition& p, TCellState side, int from, int to) {
-    return p.Balls[side].Has(from) && p.Empty.Has(to) && p.Masks->Reach[from].Has(to);
+    return p.Balls[side].Has(from) && TargetsFrom(p, from).Has(to);
 }
 
 // The end of the game: side takes every empty cell.

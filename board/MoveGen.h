@@ -35,7 +35,7 @@ void GenerateMoves(const TPosition& p, TCellState side, TMoveList& list);
 // How many moves GenerateMoves would list, without listing them.
 int CountMoves(const TPosition& p, TCellState side);
 
-inline bool IsClone(const TBoardMasks& m, TMove move) { return m.Adjacent[move.From].Has(move.To); }
+inline bool IsClone(const TBoardMasks& m, TMove move) { return IsCloneStep(m, move.From, move.To); }
 inline TMoveEffect EffectOf(const TPosition& p, TCellState side, TMove move) {
     return EffectOf(*p.Masks, p.Balls[Opponent(side)], move.From, move.To);
 }
