@@ -55,7 +55,9 @@ struct TTargets {
     TCellSet Clones;
     TCellSet Jumps;
 };
-inline TTargets TargetsOf(const TBoardMasks& m, TCellSet own, TCellSet empty) {
+// Inlined by force: it is the players' innermost step, which GCC would
+// otherwise call out of line at a quarter of their speed.
+[[gnu::always_inline]] inline TTargets TargetsOf(const TBoardMasks& m, TCellSet own, TCellSet empty) {
     const TCellSet near = m.Grow(own);
     return {near & empty, m.Grow(near) & (empty - near)};
 }
