@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cinttypes>
-#include <condition_variable>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
