@@ -21,10 +21,6 @@ constexpr int kHistoryCap = kKiller - 1;
 constexpr int kFullDepthMoves = 2;
 constexpr int kReducedFromDepth = 3;
 
-// The first window around the last depth's score, half a ball each way.
-constexpr int kAspiration = 50;
-constexpr int kAspirationFromDepth = 3;
-
 int Swing(const TPosition& p, TCellState side, TMove move) {
     const TMoveEffect effect = EffectOf(p, side, move);
     return 2 * effect.Captured.Count() + (effect.Source.Any() ? 0 : 1);
@@ -167,17 +163,6 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
     return best;
 }
 
-// The root at depth, first in a narrow window around the last depth's score,
-// searched again in the full one when the score falls outside it.
-int TDeepSearch::Search(const TPosition& p, TCellState side, std::uint64_t key, int depth, int last) {
-    if (depth < kAspirationFromDepth || IsDecided(last)) return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
-    const int alpha = last - kAspiration;
-    const int beta = last + kAspiration;
-    const int score = Node(p, side, key, depth, 0, alpha, beta);
-    if (stopped_ || (score > alpha && score < beta)) return score;
-    return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
-}
-
 bool TDeepSearch::Excluded(int ply, TMove move) const {
     return ply == 0 && std::find(rootExcluded_.begin(), rootExcluded_.end(), move) != rootExcluded_.end();
 }
@@ -232,7 +217,7 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     for (int depth = 1; depth <= deepest; ++depth) {
         rootImproved_ = false;
         rootExcluded_.clear();
-        const int score = Search(p, side, key, depth, choice.Score);
+        const int score = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
         if (stopped_) {
             // A stopped depth searched the last depth's move first, so a
             // move it found better since stands.

@@ -55,8 +55,7 @@ public:
     // stopped when it had found a better move than the last one's: depth 1
     // always finishes, the time is spent to its end, and no depth is
     // started once two depths in a row have seen the same end of the game.
-    // Later moves are searched a ply shallower first, and each depth from
-    // the third first in a window around the last one's score. With more
+    // Later moves are searched a ply shallower first. With more
     // than one line, each depth searches again for the next best root move
     // with the better ones left out, and reports each.
     TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
@@ -66,7 +65,6 @@ public:
 private:
     using TClock = std::chrono::steady_clock;
 
-    int Search(const TPosition& p, TCellState side, std::uint64_t key, int depth, int last);
     int Node(const TPosition& p, TCellState side, std::uint64_t key, int depth, int ply, int alpha, int beta);
     void OrderMoves(const TPosition& p, TCellState side, int ply, TMove first);
     TMove NextMove(int ply, int k);
