@@ -16,16 +16,22 @@ constexpr int kPerSwing = 1 << 21;
 constexpr int kKiller = 1 << 20;
 constexpr int kHistoryCap = kKiller - 1;
 
+// Late moves are searched a ply shallower first: with the table's move and
+// the gains ahead of them they rarely turn out best.
+constexpr int kFullDepthMoves = 2;
+constexpr int kReducedFromDepth = 3;
+
 int Swing(const TPosition& p, TCellState side, TMove move) {
-    const int captures = (p.Masks->Adjacent[move.To] & p.Balls[Opponent(side)]).Count();
-    return 2 * captures + (IsClone(*p.Masks, move) ? 1 : 0);
+    const TMoveEffect effect = EffectOf(p, side, move);
+    return 2 * effect.Captured.Count() + (effect.Source.Any() ? 0 : 1);
 }
 
-std::uint64_t KeyAfter(std::uint64_t key, const TBoardMasks& m, TCellState side, TMove move, TCellSet captured) {
+// The move names the cells; its effect says which of them changed.
+std::uint64_t KeyAfter(std::uint64_t key, TCellState side, TMove move, const TMoveEffect& effect) {
     const TZobristKeys& z = TZobristKeys::Get();
     key ^= z.BlueToMove ^ z.Cell[csEmpty][move.To] ^ z.Cell[side][move.To];
-    if (!IsClone(m, move)) key ^= z.Cell[side][move.From] ^ z.Cell[csEmpty][move.From];
-    for (int b : captured) key ^= z.Cell[csRed][b] ^ z.Cell[csBlue][b];
+    if (effect.Source.Any()) key ^= z.Cell[side][move.From] ^ z.Cell[csEmpty][move.From];
+    for (int b : effect.Captured) key ^= z.Cell[csRed][b] ^ z.Cell[csBlue][b];
     return key;
 }
 
@@ -45,8 +51,10 @@ void TDeepSearch::Clear() {
 }
 
 bool TDeepSearch::OutOfTime() {
-    // The clock is read every 1024 nodes, about a tenth of a millisecond.
-    if (timed_ && (nodes_ & 1023) == 0 && TClock::now() >= deadline_) stopped_ = true;
+    // The clock and the caller's stop are read every 1024 nodes, about a
+    // tenth of a millisecond.
+    if ((nodes_ & 1023) != 0 || stopped_) return stopped_;
+    if ((timed_ && TClock::now() >= deadline_) || (stop_ && stop_->load(std::memory_order_relaxed))) stopped_ = true;
     return stopped_;
 }
 
@@ -116,22 +124,32 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
     TMove bestMove;
     for (int k = 0; k < count; ++k) {
         const TMove move = NextMove(ply, k);
+        if (Excluded(ply, move)) continue;
         TPosition next = p;
-        const TCellSet captured = PlayMove(next, side, move);
-        const std::uint64_t nextKey = KeyAfter(key, *p.Masks, side, move, captured);
+        const std::uint64_t nextKey = KeyAfter(key, side, move, PlayMove(next, side, move));
         const TCellState other = Opponent(side);
         int score = 0;
         if (k == 0) {
             score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
         } else {
             // Later moves only have to be shown no better, with a null window.
-            score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
-            if (score > alpha && score < beta) score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
+            const bool reduced = k >= kFullDepthMoves && depth >= kReducedFromDepth;
+            score = -Node(next, other, nextKey, depth - (reduced ? 2 : 1), ply + 1, -alpha - 1, -alpha);
+            if (reduced && score > alpha && !stopped_)
+                score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
+            if (score > alpha && score < beta && !stopped_)
+                score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
         }
         if (stopped_) return 0;
         if (score > best) {
             best = score;
             bestMove = move;
+            // A root move that beats the earlier ones is kept even if the
+            // time runs out before the iteration ends.
+            if (ply == 0 && (k == 0 || score > alpha)) {
+                rootBest_ = move;
+                rootImproved_ = k > 0;
+            }
         }
         if (score > alpha) alpha = score;
         if (alpha >= beta) {
@@ -140,9 +158,23 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
         }
     }
     const TBound bound = best <= alphaBefore ? TBound::Upper : best >= beta ? TBound::Lower : TBound::Exact;
-    table_.Store(key, depth, best, bound, bestMove);
-    if (ply == 0) rootBest_ = bestMove;
+    // A root searched with moves left out would mislead the next search.
+    if (ply > 0 || rootExcluded_.empty()) table_.Store(key, depth, best, bound, bestMove);
     return best;
+}
+
+bool TDeepSearch::Excluded(int ply, TMove move) const {
+    return ply == 0 && std::find(rootExcluded_.begin(), rootExcluded_.end(), move) != rootExcluded_.end();
+}
+
+// The root's best move of the search just ended, then the line the table
+// holds after it.
+std::vector<TMove> TDeepSearch::RootLine(const TPosition& p, TCellState side, std::uint64_t key, int depth) const {
+    TPosition next = p;
+    const std::uint64_t nextKey = KeyAfter(key, side, rootBest_, PlayMove(next, side, rootBest_));
+    std::vector<TMove> line = LineFrom(next, Opponent(side), nextKey, depth - 1);
+    line.insert(line.begin(), rootBest_);
+    return line;
 }
 
 // The line the table holds from the root, each move checked to be legal.
@@ -157,8 +189,7 @@ std::vector<TMove> TDeepSearch::LineFrom(TPosition p, TCellState side, std::uint
             legal.Moves.begin() + legal.Count)
             break;
         line.push_back(known->Move);
-        const TCellSet captured = PlayMove(p, side, known->Move);
-        key = KeyAfter(key, *p.Masks, side, known->Move, captured);
+        key = KeyAfter(key, side, known->Move, PlayMove(p, side, known->Move));
         side = Opponent(side);
     }
     return line;
@@ -176,19 +207,39 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     for (auto& k : killers_) k = {};
     nodes_ = 0;
     stopped_ = false;
+    stop_ = limits.Stop;
     timed_ = false;  // depth 1 always finishes
     deadline_ = start + budget;
+    TMoveList rootMoves;
+    GenerateMoves(p, side, rootMoves);
+    const int lines = std::clamp(limits.Lines, 1, rootMoves.Count);
+    rootExcluded_.clear();
     for (int depth = 1; depth <= deepest; ++depth) {
+        rootImproved_ = false;
+        rootExcluded_.clear();
         const int score = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
-        if (stopped_) break;
+        if (stopped_) {
+            // A stopped depth searched the last depth's move first, so a
+            // move it found better since stands.
+            if (choice.Found && rootImproved_) choice.Move = rootBest_;
+            break;
+        }
         // The end of the game seen alike from two depths in a row is taken
         // as settled: searching deeper would only walk the same lines.
         const bool settled = depth > 1 && IsDecided(score) && score == choice.Score;
         choice = {true, rootBest_, score, depth, nodes_};
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
-        if (report) report({depth, score, nodes_, took.count(), LineFrom(p, side, key, depth)});
+        if (report) report({depth, 1, score, nodes_, took.count(), RootLine(p, side, key, depth)});
+        for (int rank = 2; rank <= lines && !stopped_; ++rank) {
+            rootExcluded_.push_back(rootBest_);
+            const int next = Node(p, side, key, depth, 0, -kInfinity, kInfinity);
+            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start);
+            if (!stopped_ && report) report({depth, rank, next, nodes_, now.count(), RootLine(p, side, key, depth)});
+        }
+        rootExcluded_.clear();
+        if (stopped_) break;
         timed_ = limits.ThinkMs > 0;
-        if (settled || (timed_ && took * 2 >= budget)) break;
+        if (settled || (timed_ && took >= budget)) break;
     }
     choice.Nodes = nodes_;
     return choice;

@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "MoveEffect.h"
 #include "NeighbourCounts.h"
 #include "PositionPlay.h"
 #include "Rules.h"
@@ -12,22 +13,27 @@ namespace {
 constexpr int kUnbounded = 1 << 20;
 
 int Gain(const TBoardMasks& m, int from, int to, TCellSet other) {
-    return (m.Adjacent[from].Has(to) ? kCloneGain : 0) + kCaptureGain * (m.Adjacent[to] & other).Count();
+    const TMoveEffect effect = EffectOf(m, other, from, to);
+    return (effect.Source.Any() ? 0 : kCloneGain) + kCaptureGain * effect.Captured.Count();
 }
 
 // The greedy value without walking the balls: an empty cell next to some
 // own ball is a clone target worth the clone plus its captures; one that only a
 // jump reaches is worth its captures alone.
-int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
-    const TCellSet near = m.Grow(own);
-    const TCellSet clones = near & empty;
-    const TCellSet jumps = m.Grow(near) & (empty - near);
-    if (!clones.Any() && !jumps.Any()) return 0;
-    const TCounts captures = NeighbourCounts(m, other);
+int Greedy(const TBoardMasks& m, const TSides& s) {
+    const TTargets targets = TargetsOf(m, s.Own, s.Empty);
+    if (!targets.Clones.Any() && !targets.Jumps.Any()) return 0;
+    const TCounts captures = NeighbourCounts(m, s.Other);
     int best = 0;
-    if (clones.Any()) best = kCloneGain + kCaptureGain * MaxCount(captures, clones);
-    if (jumps.Any()) best = std::max(best, kCaptureGain * MaxCount(captures, jumps));
+    if (targets.Clones.Any()) best = kCloneGain + kCaptureGain * MaxCount(captures, targets.Clones);
+    if (targets.Jumps.Any()) best = std::max(best, kCaptureGain * MaxCount(captures, targets.Jumps));
     return best;
+}
+
+// The sets after the move, seen from the side that answers it.
+TSides Answering(const TSides& s, const TMoveEffect& e) {
+    const TSides after = Played(s, e);
+    return {after.Other, after.Own, after.Empty};
 }
 
 // The value of a search by the side owning `own` with `depth` levels:
@@ -38,22 +44,19 @@ int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
 // target is one child. Children come in falling gain order; at depth 1 the
 // answers are greedy values, never below 0, so once a gain is no more than
 // the best value found no later child can beat it.
-int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty, int depth, int beta) {
-    const TCellSet near = m.Grow(own);
-    const TCellSet clones = near & empty;
-    const TCellSet jumpTargets = m.Grow(near) & empty;  // holds every cell two steps from an own ball
-    const TCounts captures = NeighbourCounts(m, other);
+int NodeValue(const TBoardMasks& m, const TSides& s, int depth, int beta) {
+    const TTargets targets = TargetsOf(m, s.Own, s.Empty);
+    const TCellSet clones = targets.Clones;
+    const TCellSet jumpTargets = targets.Clones | targets.Jumps;  // every empty cell two steps from an own ball
+    const TCounts captures = NeighbourCounts(m, s.Other);
     int best = -kUnbounded;
     bool decided = false;
 
     // Scores one child; true when the node needs no further child.
-    const auto child = [&](int gain, TCellSet target, TCellSet source, TCellSet captured) {
+    const auto child = [&](int gain, const TMoveEffect& effect) {
         if (depth == 1 && gain <= best) return true;
-        const TCellSet nextOwn = (own - source) | target | captured;
-        const TCellSet nextOther = other - captured;
-        const TCellSet nextEmpty = (empty - target) | source;
-        const int answer = depth == 1 ? Greedy(m, nextOther, nextOwn, nextEmpty)
-                                      : NodeValue(m, nextOther, nextOwn, nextEmpty, depth - 1, gain - best);
+        const TSides next = Answering(s, effect);
+        const int answer = depth == 1 ? Greedy(m, next) : NodeValue(m, next, depth - 1, gain - best);
         best = std::max(best, gain - answer);
         return best >= beta;
     };
@@ -64,14 +67,12 @@ int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty
     for (int k = 6; k >= -1 && !decided; --k) {
         if (k >= 0)
             for (int t : WithCount(captures, clones, k)) {
-                if ((decided = child(kCloneGain + kCaptureGain * k, TCellSet::Of(t), {}, m.Adjacent[t] & other))) break;
+                if ((decided = child(kCloneGain + kCaptureGain * k, CloneEffect(m, s.Other, t)))) break;
             }
         if (k + 1 <= 6 && !decided)
             for (int t : WithCount(captures, jumpTargets, k + 1)) {
-                for (int s : m.Jump[t] & own)
-                    if ((decided =
-                             child(kCaptureGain * (k + 1), TCellSet::Of(t), TCellSet::Of(s), m.Adjacent[t] & other)))
-                        break;
+                for (int from : m.Jump[t] & s.Own)
+                    if ((decided = child(kCaptureGain * (k + 1), JumpEffect(m, s.Other, from, t)))) break;
                 if (decided) break;
             }
     }
@@ -81,21 +82,15 @@ int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty
 // The table: every own ball in scan order, every empty cell of its reach in
 // reach order. Both orders are rising bit order.
 template <typename Visit> void ForEachEntry(const TPosition& p, TCellState side, Visit visit) {
-    const TBoardMasks& m = *p.Masks;
     for (int s : p.Balls[side])
-        for (int t : m.Reach[s] & p.Empty) visit(s, t);
+        for (int t : TargetsFrom(p, s)) visit(s, t);
 }
 
 // The other side's answer to the move from s to t, as NodeValue reports it.
 int Answer(const TPosition& p, TCellState side, int s, int t, int depth, int beta) {
     const TBoardMasks& m = *p.Masks;
-    const TCellSet target = TCellSet::Of(t);
-    const TCellSet source = m.Adjacent[s].Has(t) ? TCellSet{} : TCellSet::Of(s);
-    const TCellSet captured = m.Adjacent[t] & p.Balls[Opponent(side)];
-    const TCellSet own = (p.Balls[side] - source) | target | captured;
-    const TCellSet other = p.Balls[Opponent(side)] - captured;
-    const TCellSet empty = (p.Empty - target) | source;
-    return depth == 1 ? Greedy(m, other, own, empty) : NodeValue(m, other, own, empty, depth - 1, beta);
+    const TSides next = Answering(SidesOf(p, side), EffectOf(m, p.Balls[Opponent(side)], s, t));
+    return depth == 1 ? Greedy(m, next) : NodeValue(m, next, depth - 1, beta);
 }
 
 // What is known of the answer to the clones into one target: the same
@@ -114,7 +109,7 @@ int GreedyTarget(const TPosition& p, TCellAddr& cell, TCellState side, const TTi
     bool found = false;
     int best = 0;
     int choice = from;
-    for (int t : m.Reach[from] & p.Empty) {
+    for (int t : TargetsFrom(p, from)) {
         const int gain = Gain(m, from, t, other);
         if (!found || gain > best) {
             choice = t;
@@ -133,7 +128,7 @@ int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTie
     bool found = false;
     int best = 0;
     for (int s : p.Balls[side]) {
-        if (!(m.Reach[s] & p.Empty).Any()) continue;
+        if (!TargetsFrom(p, s).Any()) continue;
         TCellAddr target = m.Addr(s);
         const int gain = GreedyTarget(p, target, side, laterWins);
         if (!found || gain > best) {
@@ -147,9 +142,7 @@ int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTie
     return best;
 }
 
-int GreedyValue(const TPosition& p, TCellState side) {
-    return Greedy(*p.Masks, p.Balls[side], p.Balls[Opponent(side)], p.Empty);
-}
+int GreedyValue(const TPosition& p, TCellState side) { return Greedy(*p.Masks, SidesOf(p, side)); }
 
 // A depth below 1 would never reach a leaf; it is read as 1.
 std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth) {
@@ -160,7 +153,7 @@ std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth
     std::vector<TEntry> entries;
     ForEachEntry(p, side, [&](int s, int t) {
         TEntry e{m.Addr(s), m.Addr(t), Gain(m, s, t, other), 0};
-        const bool clone = m.Adjacent[s].Has(t);
+        const bool clone = IsCloneStep(m, s, t);
         if (clone && clones[t].Kind == TCloneAnswer::Exact) {
             e.Answer = clones[t].Value;
         } else {
@@ -185,7 +178,7 @@ TChoice SearchChoice(const TPosition& p, TCellState side, int depth, const TTieB
         // An answer of beta or more leaves the entry below the running best:
         // the duel would neither take it nor draw for it.
         const int beta = choice.Found ? gain - choice.Value + 1 : kUnbounded;
-        const bool clone = m.Adjacent[s].Has(t);
+        const bool clone = IsCloneStep(m, s, t);
         TCloneAnswer& known = clones[t];
         int answer = 0;
         if (clone && known.Kind == TCloneAnswer::Exact) {
@@ -219,7 +212,7 @@ TChoice ChooseMove(const TPosition& p, TCellState side, TPlayerKind kind, const 
     if (!IsComputerKind(kind)) return {};
     if (kind != TPlayerKind::Greedy) return SearchChoice(p, side, SearchDepth(kind), laterWins);
     TChoice choice;
-    choice.Found = HasMove(p, side);
+    choice.Found = CanMove(p, side);
     if (!choice.Found) return choice;
     GreedyPiece(p, choice.From, side, laterWins);
     choice.To = choice.From;

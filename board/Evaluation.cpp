@@ -1,5 +1,6 @@
 #include "Evaluation.h"
 
+#include "MoveEffect.h"
 #include "NeighbourCounts.h"
 
 #include <algorithm>
@@ -17,26 +18,27 @@ constexpr TWeights kWeights = {50, 10};
 // The most balls side's one move can swing: a clone into a cell with k
 // opposing neighbours gains 1 + 2k in the difference, a jump 2k.
 int BestSwing(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
-    const TCellSet near = m.Grow(own);
-    const TCellSet clones = near & empty;
-    const TCellSet jumps = m.Grow(near) & (empty - near);
+    const TTargets targets = TargetsOf(m, own, empty);
     const TCounts captures = NeighbourCounts(m, other);
     int best = 0;
-    if (clones.Any()) best = 1 + 2 * MaxCount(captures, clones);
-    if (jumps.Any()) best = std::max(best, 2 * MaxCount(captures, jumps));
+    if (targets.Clones.Any()) best = 1 + 2 * MaxCount(captures, targets.Clones);
+    if (targets.Jumps.Any()) best = std::max(best, 2 * MaxCount(captures, targets.Jumps));
     return best;
 }
 
 // Balls of own next to an empty cell that the other side can move into.
 int Exposed(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
-    const TCellSet landing = m.Grow(m.Grow(other) | other) & empty;
+    const TTargets reached = TargetsOf(m, other, empty);
+    const TCellSet landing = reached.Clones | reached.Jumps;
     return (m.Grow(landing) & own).Count();
 }
 
 }  // namespace
 
 int EndScore(const TPosition& p, TCellState side) {
-    const int difference = p.Balls[side].Count() - p.Balls[Opponent(side)].Count() - p.Empty.Count();
+    TPosition end = p;
+    FillEmpty(end, Opponent(side));
+    const int difference = end.Balls[side].Count() - end.Balls[Opponent(side)].Count();
     const int decided = difference > 0 ? kDecidedScore : difference < 0 ? -kDecidedScore : 0;
     return decided + kBallScore * difference;
 }

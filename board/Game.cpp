@@ -34,7 +34,7 @@ void TGame::SetCells(const TPosition& position) {
 }
 
 bool TGame::Start() {
-    if (!setup_ || !HasMove(position_, csRed) || !HasMove(position_, csBlue)) return false;
+    if (!setup_ || !CanMove(position_, csRed) || !CanMove(position_, csBlue)) return false;
     layout_ = position_;
     first_ = turn_;
     setup_ = false;
@@ -73,27 +73,28 @@ std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {
     std::vector<TCellAddr> targets;
     if (position_.At(from) != turn_) return targets;
     const TBoardMasks& masks = *position_.Masks;
-    for (int bit : masks.Reach[masks.Bit(from)] & position_.Empty) targets.push_back(masks.Addr(bit));
+    for (int bit : TargetsFrom(position_, masks.Bit(from))) targets.push_back(masks.Addr(bit));
     return targets;
 }
 
 bool TGame::IsLegal(TCellAddr from, TCellAddr to) const {
     const TBoardMasks& masks = *position_.Masks;
-    return !setup_ && position_.At(from) == turn_ && position_.At(to) == csEmpty &&
-           masks.Reach[masks.Bit(from)].Has(masks.Bit(to));
+    return !setup_ && IsLegalMove(position_, turn_, masks.Bit(from), masks.Bit(to));
 }
 
 TMoveResult TGame::Play(TCellAddr from, TCellAddr to) {
     TGamePosition before = Snapshot();
     const TBoardMasks& masks = *position_.Masks;
-    TMoveResult move{turn_, from, to, masks.Adjacent[masks.Bit(from)].Has(masks.Bit(to)), {}};
-    for (int bit : ApplyMove(position_, turn_, from, to)) move.Captured.push_back(masks.Addr(bit));
+    const TMoveEffect effect = EffectOf(masks, position_.Balls[Opponent(turn_)], masks.Bit(from), masks.Bit(to));
+    Apply(position_, turn_, effect);
+    TMoveResult move{turn_, from, to, !effect.Source.Any(), {}};
+    for (int bit : effect.Captured) move.Captured.push_back(masks.Addr(bit));
     turn_ = Opponent(turn_);
     history_.Record(std::move(before), move);
     return move;
 }
 
-bool TGame::Blocked() const { return !setup_ && !HasMove(position_, turn_); }
+bool TGame::Blocked() const { return !setup_ && !CanMove(position_, turn_); }
 
 TGameResult TGame::Finish() {
     FillEmpty(position_, Opponent(turn_));

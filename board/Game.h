@@ -18,7 +18,7 @@ enum class TCellEdit { Place, Clear };
 // The game: the position, the side to move, who plays each side, the
 // layout a game starts from and returns to, and the game's history. It
 // knows nothing of time, pictures or sounds; every change of cells goes
-// through the rules' ApplyMove and FillEmpty.
+// through the rules' move effect and fill.
 class TGame {
 public:
     explicit TGame(int size = 5);

@@ -257,12 +257,11 @@ std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side)
         const auto from = CellOf(words[0], geometry);
         const auto to = CellOf(words[1], geometry);
         if (!from || !to) FailFound(lines.Number(), TFileExpected::BoardCell, from ? words[1] : words[0]);
-        if (first && (!HasMove(position, csRed) || !HasMove(position, csBlue)))
+        if (first && (!CanMove(position, csRed) || !CanMove(position, csBlue)))
             FailFound(lines.Number(), TFileExpected::MovableLayout, lines.Line());
         first = false;
-        if (!HasMove(position, side)) FailFound(lines.Number(), TFileExpected::GameOver, lines.Line());
-        const bool legal = position.At(*from) == side && position.At(*to) == csEmpty &&
-                           masks.Reach[masks.Bit(*from)].Has(masks.Bit(*to));
+        if (!CanMove(position, side)) FailFound(lines.Number(), TFileExpected::GameOver, lines.Line());
+        const bool legal = IsLegalMove(position, side, masks.Bit(*from), masks.Bit(*to));
         if (!legal) FailFound(lines.Number(), TFileExpected::LegalMove, lines.Line(), std::string(SideName(side)));
         ApplyMove(position, side, *from, *to);
         moves.push_back({*from, *to});

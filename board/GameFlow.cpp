@@ -1,6 +1,7 @@
 #include "GameFlow.h"
 
 #include "Engine.h"
+#include "MoveGen.h"
 #include "Tie.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr int kToggles = 6;  // three flashes; what was lit ends lit again
-constexpr TPlayerKind kHintPlayer = TPlayerKind::LookAheadTwo;
 
 TCellState Winner(TGameResult result) { return result == TGameResult::RedWins ? csRed : csBlue; }
 }  // namespace
@@ -68,6 +68,7 @@ bool TGameFlow::CanStop() const {
 
 void TGameFlow::HoldForQuestion() {
     if (!CanStop()) return;
+    CancelHintSearch();  // asked by a key or a press, as any other
     held_ = true;
     heldRemainingMs_ = timer_.RemainingMs();
     timer_.Stop();
@@ -128,25 +129,45 @@ void TGameFlow::Redo() {
     BeginTurn();
 }
 
-// Shown as a computer shows its move, without selecting the ball; then
-// the person is still to move, and the hint stays marked.
 void TGameFlow::ShowHint() {
     if (state_ != TFlowState::PersonToMove || held_) return;
     CancelHint();
     selected_.reset();
-    const TChoice choice = ChooseMove(game_.Position(), game_.Turn(), kHintPlayer, LaterTieWins);
-    if (!choice.Found) return;
-    hint_ = THint{choice.From, choice.To};
+    view_.BoardChanged();
+    hintSearch_.Start(game_.Position(), game_.Turn(), times_.HintThink);
+    After(times_.HintPoll, &TGameFlow::PollHint);
+}
+
+// Shown as a computer shows its move, without selecting the ball; then
+// the person is still to move, and the hint stays marked.
+void TGameFlow::PollHint() {
+    const std::optional<TDeepChoice> choice = hintSearch_.Finished();
+    if (!choice) {
+        After(times_.HintPoll, &TGameFlow::PollHint);
+        return;
+    }
+    if (!choice->Found) return;
+    const TBoardMasks& masks = *game_.Position().Masks;
+    const THint hint{masks.Addr(choice->Move.From), masks.Addr(choice->Move.To)};
+    hint_ = hint;
     hintBlinks_ = true;
-    target_ = choice.To;
+    target_ = hint.To;
     targetLit_ = true;
     toggles_ = 0;
     view_.BoardChanged();
-    view_.HintShown(choice.From, choice.To);
+    view_.HintShown(hint.From, hint.To);
     After(times_.TargetBlink, &TGameFlow::BlinkHint);
 }
 
+void TGameFlow::CancelHintSearch() {
+    if (!hintSearch_.Running()) return;
+    hintSearch_.Cancel();
+    timer_.Stop();
+    step_ = nullptr;
+}
+
 void TGameFlow::CancelHint() {
+    CancelHintSearch();
     if (!hint_) return;
     hint_.reset();
     if (std::exchange(hintBlinks_, false)) {
@@ -223,6 +244,7 @@ void TGameFlow::After(int milliseconds, TStep step) {
 }
 
 void TGameFlow::Cancel() {
+    hintSearch_.Cancel();
     timer_.Stop();
     step_ = nullptr;
     selected_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundSearch.h"
 #include "Game.h"
 #include "Sound.h"
 #include "StepTimer.h"
@@ -26,6 +27,8 @@ struct TFlowTimes {
     int CapturePause = 1000;
     int WinnerBlink = 400;  // each of the six toggles of the winner's balls
     int Video = 13000;
+    int HintThink = 300;  // the deep player's time for a hint
+    int HintPoll = 15;    // how often the flow looks whether the hint is found
 };
 
 // What the flow asks of the window.
@@ -91,8 +94,14 @@ public:
     void Click(TCellAddr cell);
     void Undo();
     void Redo();
+    // The deep player looks for the hint on a worker thread; the window
+    // goes on meanwhile, and the hint shows once it is found.
     void ShowHint();
+    // Drops the hint, shown or still looked for.
     void CancelHint();
+    // Stops looking for a hint; a hint already shown stays.
+    void CancelHintSearch();
+    bool HintSearching() const { return hintSearch_.Running(); }
     void VideoEnded();
     void ResultClosed();
 
@@ -121,6 +130,7 @@ private:
     void BlinkWinner();
     void AfterWinner();
     void ShowResult();
+    void PollHint();
     void BlinkHint();
     bool Revisits() const;
     void Cancel();
@@ -139,6 +149,7 @@ private:
     std::optional<TCellAddr> selected_;
     std::optional<THint> hint_;
     bool hintBlinks_ = false;
+    TBackgroundSearch hintSearch_;
     TCellAddr target_;  // the computer's or the hint's, blinking
     bool targetLit_ = false;
     int toggles_ = 0;

@@ -1,12 +1,10 @@
 #include "MoveGen.h"
 
-#include <bit>
-
 void GenerateMoves(const TPosition& p, TCellState side, TMoveList& list) {
     const TBoardMasks& m = *p.Masks;
     const TCellSet own = p.Balls[side];
     list.Count = 0;
-    for (int t : m.Grow(own) & p.Empty) {
+    for (int t : TargetsOf(m, own, p.Empty).Clones) {
         const TCellSet sources = m.Adjacent[t] & own;
         list.Moves[list.Count++] = {static_cast<std::uint8_t>(*sources.begin()), static_cast<std::uint8_t>(t)};
     }
@@ -18,22 +16,7 @@ void GenerateMoves(const TPosition& p, TCellState side, TMoveList& list) {
 int CountMoves(const TPosition& p, TCellState side) {
     const TBoardMasks& m = *p.Masks;
     const TCellSet own = p.Balls[side];
-    int count = (m.Grow(own) & p.Empty).Count();
+    int count = TargetsOf(m, own, p.Empty).Clones.Count();
     for (int s : own) count += (m.Jump[s] & p.Empty).Count();
     return count;
-}
-
-TCellSet PlayMove(TPosition& p, TCellState side, TMove move) {
-    const TBoardMasks& m = *p.Masks;
-    const TCellSet to = TCellSet::Of(move.To);
-    if (!IsClone(m, move)) {
-        const TCellSet from = TCellSet::Of(move.From);
-        p.Balls[side] -= from;
-        p.Empty |= from;
-    }
-    const TCellSet captured = m.Adjacent[move.To] & p.Balls[Opponent(side)];
-    p.Balls[side] |= to | captured;
-    p.Balls[Opponent(side)] -= captured;
-    p.Empty -= to;
-    return captured;
 }

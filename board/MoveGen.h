@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "MoveEffect.h"
 #include "Position.h"
 
 #include <array>
@@ -28,19 +29,19 @@ struct TMoveList {
     int Count = 0;
 };
 
-// Every cell within two steps of some cell of s, s included.
-inline TCellSet WithinTwoSteps(const TBoardMasks& m, TCellSet s) { return m.Grow(m.Grow(s) | s); }
-// HasMove by whole sets, with no ball walked.
-inline bool CanMove(const TPosition& p, TCellState side) {
-    return (WithinTwoSteps(*p.Masks, p.Balls[side]) & p.Empty).Any();
-}
-
 // The clones first, target by target in scan order, then the jumps, ball by
 // ball and each ball's targets in scan order.
 void GenerateMoves(const TPosition& p, TCellState side, TMoveList& list);
 // How many moves GenerateMoves would list, without listing them.
 int CountMoves(const TPosition& p, TCellState side);
 
-inline bool IsClone(const TBoardMasks& m, TMove move) { return m.Adjacent[move.From].Has(move.To); }
-// Plays the move for side and returns the balls it captured.
-TCellSet PlayMove(TPosition& p, TCellState side, TMove move);
+inline bool IsClone(const TBoardMasks& m, TMove move) { return IsCloneStep(m, move.From, move.To); }
+inline TMoveEffect EffectOf(const TPosition& p, TCellState side, TMove move) {
+    return EffectOf(*p.Masks, p.Balls[Opponent(side)], move.From, move.To);
+}
+// Plays the move for side and returns what it did.
+inline TMoveEffect PlayMove(TPosition& p, TCellState side, TMove move) {
+    const TMoveEffect effect = EffectOf(p, side, move);
+    Apply(p, side, effect);
+    return effect;
+}

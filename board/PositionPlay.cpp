@@ -18,24 +18,9 @@ TPosition StartingPosition(int size) {
     return p;
 }
 
-bool HasMove(const TPosition& p, TCellState side) {
-    for (int s : p.Balls[side])
-        if ((p.Masks->Reach[s] & p.Empty).Any()) return true;
-    return false;
-}
-
 TCellSet ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to) {
     const TBoardMasks& m = *p.Masks;
-    const int t = m.Bit(to);
-    if (!m.Adjacent[m.Bit(from)].Has(t)) p.Put(from, csEmpty);
-    p.Put(to, side);
-    const TCellSet captured = m.Adjacent[t] & p.Balls[Opponent(side)];
-    p.Balls[Opponent(side)] -= captured;
-    p.Balls[side] |= captured;
-    return captured;
-}
-
-void FillEmpty(TPosition& p, TCellState side) {
-    p.Balls[side] |= p.Empty;
-    p.Empty = {};
+    const TMoveEffect effect = EffectOf(m, p.Balls[Opponent(side)], m.Bit(from), m.Bit(to));
+    Apply(p, side, effect);
+    return effect.Captured;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellState.h"
+#include "MoveEffect.h"
 #include "Position.h"
 
 #include <array>
@@ -18,10 +19,6 @@ std::array<TStartBall, 6> StartingBalls(int size);
 // The default layout on an otherwise empty board.
 TPosition StartingPosition(int size);
 
-// True when some ball of side has an empty cell within reach.
-bool HasMove(const TPosition& p, TCellState side);
 // Side's ball at from goes to the empty cell to, as a clone when the cells
 // are adjacent; the opposing balls next to to turn to side. Returns them.
 TCellSet ApplyMove(TPosition& p, TCellState side, TCellAddr from, TCellAddr to);
-// Side takes every empty cell.
-void FillEmpty(TPosition& p, TCellState side);

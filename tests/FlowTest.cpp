@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <random>
-
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,12 +82,25 @@ protected:
     void RunUntil(TFlowState state) {
         while (flow.State() != state && timer.Pending()) timer.Fire();
     }
+    // The hint is looked for on a worker thread; the flow looks at each poll.
+    void AwaitHint() {
+        while (flow.HintSearching() && timer.Pending()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            timer.Fire();
+        }
+    }
 
     std::vector<std::string> log;
     TGame game;
     TManualTimer timer{log};
     TRecordingView view{log};
-    TGameFlow flow{game, view, timer};
+    TGameFlow flow{game, view, timer, HintTimes(5)};
+
+    static TFlowTimes HintTimes(int thinkMs) {
+        TFlowTimes times;
+        times.HintThink = thinkMs;
+        return times;
+    }
 };
 
 using TLog = std::vector<std::string>;
@@ -398,11 +412,53 @@ TEST_F(Flow, TheHintBlinksLikeAComputerAndLeavesThePersonToMove) {
     Take();
     flow.ShowHint();
     EXPECT_FALSE(flow.Selected()) << "the selection is dropped";
-    EXPECT_EQ(Take(), (TLog{"wait 100"}));
+    AwaitHint();
+    EXPECT_EQ(Take().back(), "wait 100");
     for (int tick = 0; tick < 6; ++tick) timer.Fire();
     EXPECT_FALSE(timer.Pending());
     EXPECT_EQ(flow.State(), TFlowState::PersonToMove);
     for (int bit : game.Position().Masks->Valid) EXPECT_FALSE(flow.IsLit(game.Position().Masks->Addr(bit)));
+}
+
+// A hint that takes long leaves the flow going: the person is still to
+// move, the flow only polls, and a press, a key, undo or the stop question
+// stops the search at once, with no hint shown.
+TEST_F(Flow, ASlowHintIsCancelledByThePersonAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void(TGameFlow&)>>> acts = {
+        {"press",
+         [](TGameFlow& f) {
+             f.Click({0, 0});
+         }},
+        {"key", [](TGameFlow& f) { f.CancelHintSearch(); }},
+        {"undo", [](TGameFlow& f) { f.Undo(); }},
+        {"stop question", [](TGameFlow& f) { f.HoldForQuestion(); }},
+    };
+    TGameFlow slow{game, view, timer, HintTimes(600000)};
+    view.Flow = &slow;
+    slow.SetSound(false);
+    for (const auto& [name, act] : acts) {
+        slow.Start();
+        slow.Click({0, 0});
+        slow.Click({0, 1});
+        slow.Click({0, 4});
+        slow.Click({0, 3});
+        slow.ShowHint();
+        for (int poll = 0; poll < 3; ++poll) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            timer.Fire();
+        }
+        EXPECT_TRUE(slow.HintSearching()) << name;
+        EXPECT_TRUE(timer.Pending()) << name << ": the next poll";
+        EXPECT_EQ(slow.State(), TFlowState::PersonToMove) << name;
+        const auto before = std::chrono::steady_clock::now();
+        act(slow);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5)) << name << ": not the full time";
+        EXPECT_FALSE(slow.HintSearching()) << name;
+        EXPECT_FALSE(slow.Hint()) << name;
+        slow.HoldForQuestion();
+        slow.Stop();
+    }
+    EXPECT_TRUE(view.Hints.empty());
 }
 
 // The hint stays marked once its blinks are over, until the person acts:
@@ -427,6 +483,7 @@ TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
         flow.Click({0, 3});
         flow.Undo();  // so redo has a move to make again
         flow.ShowHint();
+        AwaitHint();
         ASSERT_TRUE(flow.Hint()) << name;
         const THint hint = *flow.Hint();
         EXPECT_TRUE(flow.IsLit(hint.From)) << name << ": blinking like a computer";
@@ -444,8 +501,10 @@ TEST_F(Flow, TheHintStaysMarkedUntilThePersonActs) {
     }
     flow.Start();
     flow.ShowHint();
+    AwaitHint();
     timer.Fire();
     flow.ShowHint();
+    AwaitHint();
     EXPECT_TRUE(flow.Hint()) << "a new hint replaces the old one";
     EXPECT_EQ(view.Hints.size(), acts.size() + 2);
 }
@@ -456,6 +515,7 @@ TEST_F(Flow, TheStopQuestionAnsweredNoKeepsTheHint) {
     flow.SetSound(false);
     flow.Start();
     flow.ShowHint();
+    AwaitHint();
     ASSERT_TRUE(flow.Hint());
     const THint hint = *flow.Hint();
     timer.Fire();

@@ -61,6 +61,7 @@ bool TKeyboardControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKeyboardControl::Run(TKeyCommand command, Qt::Key key) {
+    window_.Flow().CancelHintSearch();  // any key stops a hint still looked for
     switch (command) {
     case TKeyCommand::MoveCursor: MoveCursor(key); break;
     case TKeyCommand::PressCell: PressCursorCell(Qt::LeftButton); break;

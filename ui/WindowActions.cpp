@@ -92,7 +92,11 @@ QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::func
     const TKeyBinding& binding = KeyBindingOf(command);
     auto* action = new QAction(name, this);
     action->setShortcuts(ShortcutsFor(binding, keys.empty() ? binding.Keys : keys));
-    connect(action, &QAction::triggered, this, std::move(run));
+    // Any command's key, as any other key, stops a hint still looked for.
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        window_.Flow().CancelHintSearch();
+        run();
+    });
     window_.addAction(action);
     entries_.push_back({command, action, std::move(enabled)});
     return action;

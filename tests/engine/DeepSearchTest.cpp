@@ -23,7 +23,7 @@ TMove MoveAt(const TPosition& p, int from, int to) {
 
 // The side to move cannot move: the other side takes the empty cells.
 bool Wins(TPosition p, TCellState winner, TCellState toMove) {
-    if (HasMove(p, toMove)) return false;
+    if (CanMove(p, toMove)) return false;
     FillEmpty(p, Opponent(toMove));
     return p.Balls[winner].Count() > p.Balls[Opponent(winner)].Count();
 }
@@ -89,7 +89,7 @@ TEST(DeepSearch, MovesAreLegalAndTheTimeLimitHolds) {
         const auto start = std::chrono::steady_clock::now();
         const TDeepChoice choice = search.Think(p, side, {20, 0});
         const auto took = std::chrono::steady_clock::now() - start;
-        ASSERT_EQ(choice.Found, HasMove(p, side));
+        ASSERT_EQ(choice.Found, CanMove(p, side));
         if (!choice.Found) continue;
         EXPECT_TRUE(p.Balls[side].Has(choice.Move.From));
         EXPECT_TRUE(p.Empty.Has(choice.Move.To));

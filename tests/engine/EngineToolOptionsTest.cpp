@@ -22,17 +22,17 @@ struct TBadCase {
 void PrintTo(const TBadCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBadCase kBadCases[] = {
-    {"no command", {}, "", "", "expected a command, analyse, play, perft, gtp or replay (see --help)"},
+    {"no command", {}, "", "", "expected a command, analyse, play, match, perft, gtp or replay (see --help)"},
     {"unknown command",
      {"solve"},
      "",
      "",
-     "unknown command 'solve', expected analyse, play, perft, gtp or replay (see --help)"},
+     "unknown command 'solve', expected analyse, play, match, perft, gtp or replay (see --help)"},
     {"unknown command asking for help",
      {"frobnicate", "--help"},
      "",
      "",
-     "unknown command 'frobnicate', expected analyse, play, perft, gtp or replay (see --help)"},
+     "unknown command 'frobnicate', expected analyse, play, match, perft, gtp or replay (see --help)"},
     {"missing side", {"analyse", "--level", "2"}, kWorked, "", "analyse: expected --side red|blue"},
     {"missing level",
      {"analyse", "--side", "red"},

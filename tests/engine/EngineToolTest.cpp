@@ -1,4 +1,6 @@
+#include "DeepText.h"
 #include "EngineTool.h"
+#include "Evaluation.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -234,14 +236,64 @@ TEST(EngineTool, AnalyseDeepPrintsEachDepth) {
     const std::vector<std::string> lines = LinesOf(run.Out);
     ASSERT_EQ(lines.size(), 5u) << run.Out;
     const std::regex info(
-        "info depth ([0-9]+) score -?[0-9]+ nodes [0-9]+ nps [0-9]+ time [0-9]+ pv 2,3 2,[0-9]( .*)?");
+        "info depth ([0-9]+) score -?[0-9]+ balls -?[0-9]+\\.[0-9]( won| lost)? nodes [0-9]+ nps [0-9]+ time [0-9]+ pv "
+        "2,3 2,[0-9]( .*)?");
     for (int k = 0; k < 3; ++k) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[k], m, info)) << lines[k];
         EXPECT_EQ(std::stoi(m[1]), k + 1);
     }
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex("move 2,3 2,[0-9] value -?[0-9]+"))) << lines[3];
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex("move 2,3 2,[0-9] value -?[0-9]+ balls -?[0-9.]+( won| lost)?")))
+        << lines[3];
     EXPECT_EQ(lines[4], "move none");
+}
+
+// Each depth gives its N best moves, each a different first move, best first.
+TEST(EngineTool, AnalyseMultiPvRanksDifferentMoves) {
+    const std::string position = "b...\nr...r\nb.....\nbb...b.\n.r....\n...r.\n....\n";
+    const TRun run = RunTool({"analyse", "--side", "red", "--depth", "4", "--multipv", "3"}, position);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::regex info(
+        "info depth 4 multipv ([0-9]) score (-?[0-9]+) balls \\S+ nodes .* pv ([0-9]+,[0-9]+ [0-9]+,[0-9]+).*");
+    std::vector<std::string> firsts;
+    std::vector<int> scores;
+    for (const std::string& line : LinesOf(run.Out)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, info)) continue;
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(firsts.size()) + 1);
+        scores.push_back(std::stoi(m[2]));
+        firsts.push_back(m[3]);
+    }
+    ASSERT_EQ(firsts.size(), 3u) << run.Out;
+    EXPECT_NE(firsts[0], firsts[1]);
+    EXPECT_NE(firsts[1], firsts[2]);
+    EXPECT_NE(firsts[0], firsts[2]);
+    EXPECT_GE(scores[0], scores[1]);
+    EXPECT_GE(scores[1], scores[2]);
+    EXPECT_NE(run.Out.find("move " + firsts[0] + " value " + std::to_string(scores[0])), std::string::npos) << run.Out;
+}
+
+TEST(EngineTool, AnalyseJsonGivesOneObjectALine) {
+    const TRun run = RunTool({"analyse", "--side", "red", "--depth", "2", "--json"}, kWorked + "--\n" + kRedBlocked);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = LinesOf(run.Out);
+    ASSERT_EQ(lines.size(), 4u) << run.Out;
+    const std::regex info(
+        R"re(\{"depth":[12],"score":-?[0-9]+,"balls":-?[0-9]+\.[0-9](,"end":"(won|lost)")?,"nodes":[0-9]+,)re"
+        R"re("nps":[0-9]+,"time":[0-9]+,"pv":\["2,3 2,[0-9]"(,"[0-9],[0-9] [0-9],[0-9]")*\]\})re");
+    EXPECT_TRUE(std::regex_match(lines[0], info)) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], info)) << lines[1];
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"re(\{"move":"2,3 2,[0-9]","score":-?[0-9]+,"balls":.*\})re")))
+        << lines[2];
+    EXPECT_EQ(lines[3], R"re({"move":null})re");
+}
+
+TEST(DeepText, BallsHaveOneDecimalAndAnEndSaysWonOrLost) {
+    EXPECT_EQ(BallsText(160), "1.6");
+    EXPECT_EQ(BallsText(-35), "-0.3");
+    EXPECT_EQ(BallsText(0), "0.0");
+    EXPECT_EQ(BallsText(kDecidedScore + 700), "7.0 won");
+    EXPECT_EQ(BallsText(-kDecidedScore - 300), "-3.0 lost");
 }
 
 TEST(EngineTool, PlayDeepAgainstALevel) {

@@ -1,7 +1,9 @@
 #include "EngineTool.h"
+#include "GtpClock.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -93,7 +95,7 @@ TEST(Gtp, AnswersEveryCommand) {
 TEST(Gtp, ListsItsCommands) {
     EXPECT_EQ(Gtp("list_commands\n").Out,
               "= protocol_version\nname\nversion\nknown_command\nlist_commands\nquit\nboardsize\nclear_board\nsetup\n"
-              "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\n\n");
+              "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\ntime_settings\ntime_left\n\n");
 }
 
 // Each line is preprocessed as the protocol has it, and an overlong one is
@@ -125,3 +127,55 @@ TEST(Gtp, PreprocessesEachLineAndGoesOn) {
 }
 
 }  // namespace
+
+TEST(GtpClock, TheTimeForAMoveFollowsTheSettingsAndWhatIsLeft) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TGtpClock&)> Set;
+        int Ms;
+    };
+    const TCase cases[] = {
+        {"no settings", [](TGtpClock&) {}, 700},
+        {"no limit", [](TGtpClock& c) { c.Settings(0, 5, 0); }, 700},
+        {"byo-yomi only", [](TGtpClock& c) { c.Settings(0, 1, 10); }, 90},
+        {"main time", [](TGtpClock& c) { c.Settings(20, 0, 0); }, 900},
+        {"main and byo-yomi", [](TGtpClock& c) { c.Settings(20, 1, 10); }, 990},
+        {"left in main time",
+         [](TGtpClock& c) {
+             c.Settings(20, 0, 0);
+             c.Left(csRed, 2, 0);
+         },
+         90},
+        {"left in a period",
+         [](TGtpClock& c) {
+             c.Settings(20, 3, 10);
+             c.Left(csRed, 0.5, 5);
+         },
+         90},
+        {"the other side's time",
+         [](TGtpClock& c) {
+             c.Settings(20, 0, 0);
+             c.Left(csBlue, 2, 0);
+         },
+         900},
+        {"none left",
+         [](TGtpClock& c) {
+             c.Settings(20, 0, 0);
+             c.Left(csRed, 0, 0);
+         },
+         700},
+    };
+    for (const TCase& c : cases) {
+        TGtpClock clock;
+        c.Set(clock);
+        EXPECT_EQ(clock.ThinkMs(csRed, 700), c.Ms) << c.Name;
+    }
+}
+
+TEST(GtpClock, TimeCommandsAreChecked) {
+    EXPECT_EQ(Gtp("time_settings 0 0.2 2\ntime_left blue 0.1 1\n").Out, "=\n\n=\n\n");
+    EXPECT_EQ(Gtp("time_settings 1 0\n").Out, "? expected time_settings MAIN BYO_YOMI STONES\n\n");
+    EXPECT_EQ(Gtp("time_settings -1 0 0\n").Out, "? expected seconds, found '-1'\n\n");
+    EXPECT_EQ(Gtp("time_left green 1 0\n").Out, "? expected red or blue, found 'green'\n\n");
+    EXPECT_EQ(Gtp("boardsize 6\ntime_settings 0 0.05 1\ngenmove red\n").Out.substr(0, 8), "=\n\n=\n\n= ");
+}

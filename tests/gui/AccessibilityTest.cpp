@@ -178,8 +178,7 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
     EXPECT_EQ(announcer->role(), QAccessible::Notification);
     Click(Window().StartButton());
     Key(Qt::Key_H);
-    const auto hint = Window().Flow().Hint();
-    ASSERT_TRUE(hint);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
     EXPECT_TRUE(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: из столбца")));
     PressCell(0, 0);
     PressCell(0, 1);
@@ -235,8 +234,7 @@ TEST_F(Announcements, EveryStepOfAGameAndOfSetupIsAnnounced) {
     ASSERT_TRUE(answer.ends_with(yourTurn)) << answer;
 
     Key(Qt::Key_H);
-    const auto hint = Window().Flow().Hint();
-    ASSERT_TRUE(hint);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
     EXPECT_EQ(Said().rfind("Подсказка: из столбца", 0), 0u);
 
     Key(Qt::Key_Z, Qt::ControlModifier);

@@ -98,7 +98,10 @@ TEST_F(BoardMarks, TheHintStaysUntilThePersonActs) {
     };
     for (const auto& [name, act] : acts) {
         Key(Qt::Key_H);
-        ASSERT_TRUE(RunUntil([this] { return !Window().Flow().IsLit(Window().Flow().Hint()->From); })) << name;
+        ASSERT_TRUE(RunUntil([this] {
+            const auto hint = Window().Flow().Hint();
+            return hint && !Window().Flow().IsLit(hint->From);
+        })) << name;
         const THint hint = *Window().Flow().Hint();
         EXPECT_NE(PaintedMark(hint.From).find("hint"), std::string::npos) << name;
         EXPECT_NE(PaintedMark(hint.To).find("hint"), std::string::npos) << name;

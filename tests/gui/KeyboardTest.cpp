@@ -2,7 +2,6 @@
 #include "BoardWidget.h"
 #include "CaseName.h"
 #include "CursorSteps.h"
-#include "Engine.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
@@ -18,6 +17,24 @@
 #include <string_view>
 
 namespace {
+
+// Counts the events of one type that reach a widget.
+class TEventCounter : public QObject {
+public:
+    TEventCounter(QWidget& widget, QEvent::Type type, int& count) : widget_(widget), type_(type), count_(count) {
+        widget_.installEventFilter(this);
+    }
+    ~TEventCounter() override { widget_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QEvent::Type type_;
+    int& count_;
+};
 
 Qt::Key KeyOf(TArrow arrow) {
     switch (arrow) {
@@ -292,15 +309,14 @@ TEST_F(Keyboard, NoUndoInSetupOrBetweenComputers) {
     ASSERT_TRUE(RunUntil([this] { return Game().Turn() == csRed; })) << "the game goes on";
 }
 
-TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
+TEST_F(Keyboard, TheHintIsALegalMoveAndChangesNothing) {
     Reopen(kQuickTimes);
     Key(Qt::Key_N, Qt::ControlModifier);
     RedClonesOutOfItsCorner();
     const Seen before = Now();
-    const TChoice best = SearchChoice(Game().Position(), csBlue, 2, [] { return false; });
-    const std::vector<TEntry> entries = SearchEntries(Game().Position(), csBlue, 2);
 
     Key(Qt::Key_H);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
     // The ball is the one lit ball; the target is the lit cell that goes dark.
     const TBoardMasks& masks = *Game().Position().Masks;
     std::optional<TCellAddr> ball;
@@ -319,14 +335,38 @@ TEST_F(Keyboard, TheHintIsTheStrongestPlayersChoiceAndChangesNothing) {
             if (!Window().Flow().IsLit(cell)) target = cell;
         return target.has_value();
     }));
-    const bool tied = std::any_of(best.TiedBest.begin(), best.TiedBest.end(),
-                                  [&](int k) { return entries[k].From == *ball && entries[k].To == *target; });
-    EXPECT_TRUE(tied) << "one of the best moves of a depth-2 search";
+    EXPECT_EQ(Window().Flow().Hint()->From, *ball);
+    EXPECT_EQ(Window().Flow().Hint()->To, *target);
+    EXPECT_TRUE(Game().IsLegal(*ball, *target));
     ASSERT_TRUE(RunUntil([this] { return LitCount(Window()) == 0; }));
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Game().Turn(), csRed) << "only red's move was there to take back";
+}
+
+// A hint that takes long: the board goes on painting while it is looked
+// for, and a press on the board cancels it at once, showing nothing.
+TEST_F(Keyboard, TheBoardPaintsWhileASlowHintIsLookedForAndAPressCancelsIt) {
+    TFlowTimes slow = kQuickTimes;
+    slow.HintThink = 600000;
+    Reopen(slow);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    RedClonesOutOfItsCorner();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(Window().Flow().HintSearching());
+    int paints = 0;
+    TEventCounter counter(Window().Board(), QEvent::Paint, paints);
+    for (int frame = 0; frame < 5; ++frame) {
+        Window().Board().update();
+        Wait(20);
+    }
+    EXPECT_GE(paints, 3) << "the board painted while the hint was looked for";
+    EXPECT_TRUE(Window().Flow().HintSearching());
+    PressCell(4, 4);
+    EXPECT_FALSE(Window().Flow().HintSearching());
+    EXPECT_FALSE(Window().Flow().Hint());
+    EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
 }
 
 TEST_F(Keyboard, KeysOnTheBoardDuringAComputerTurnChangeNothing) {

@@ -1,9 +1,9 @@
-#include "Arguments.h"
 #include "Commands.h"
 #include "DeepText.h"
 #include "Engine.h"
 #include "Game.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "PositionReader.h"
 #include "PositionText.h"
 #include "Tie.h"
@@ -39,13 +39,11 @@ std::string AnalyseAtLevel(const TPosition& position, TCellState side, int level
 // Each position is searched afresh, so its answer does not depend on the
 // positions before it.
 void AnalyseDeep(TDeepSearch& search, const TPosition& position, TCellState side, const TDeepLimits& limits,
-                 std::ostream& out) {
+                 TDeepTextStyle style, std::ostream& out) {
     search.Clear();
     const TDeepChoice choice = search.Think(
-        position, side, limits, [&](const TDepthInfo& info) { Send(out, InfoLine(*position.Masks, info)); });
-    Send(out, choice.Found
-                  ? "move " + MoveText(*position.Masks, choice.Move) + " value " + std::to_string(choice.Score) + "\n"
-                  : "move none\n");
+        position, side, limits, [&](const TDepthInfo& info) { Send(out, InfoLine(*position.Masks, info, style)); });
+    Send(out, ChoiceLine(*position.Masks, choice, style));
 }
 
 // A FIFO, a device or a directory is refused unread, as replay refuses it.
@@ -67,33 +65,20 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     std::optional<int> depth;
     std::optional<unsigned> seed;
     bool entries = false;
+    std::optional<int> lines;
+    bool json = false;
     std::optional<std::string> file;
-    while (!words.Done()) {
-        const std::string word = words.Take();
-        if (word == "--side") {
-            words.Once(word, side.has_value());
-            side = ParseSide(word, words.ValueOf(word, "red or blue"));
-        } else if (word == "--level") {
-            words.Set(word, level, kLevelRange);
-        } else if (word == "--think") {
-            words.Set(word, think, kThinkRange);
-        } else if (word == "--depth") {
-            words.Set(word, depth, kSearchDepthRange);
-        } else if (word == "--seed") {
-            words.Set(word, seed, kSeedRange);
-        } else if (word == "--entries") {
-            words.Once(word, entries);
-            entries = true;
-        } else if (word.starts_with("-") && word != "-") {
-            words.Unknown(word);
-        } else {
-            if (file) Fail("unexpected argument " + Quoted(word) + ": analyse reads one FILE");
-            file = word;
-        }
-    }
+    ReadOptions(words,
+                {SideOption("--side", side), NumberOption("--level", level, kLevelRange),
+                 NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
+                 NumberOption("--seed", seed, kSeedRange), FlagOption("--entries", entries),
+                 NumberOption("--multipv", lines, kLinesRange), FlagOption("--json", json)},
+                OneFile(file, "analyse"));
     const bool deep = think || depth;
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
+    if ((lines || json) && !deep) Fail("analyse: --multipv and --json are for the deep player");
+    const TDeepTextStyle style{lines.value_or(1) > 1, json};
 
     std::ifstream stream;
     if (file && *file != "-") OpenRegularFile(stream, *file);
@@ -104,7 +89,8 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (deep) search.emplace();
     const auto answer = [&](const TPosition& position, TCellState analysed) {
         if (deep)
-            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0)}, out);
+            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0), lines.value_or(1)}, style,
+                        out);
         else
             Send(out, AnalyseAtLevel(position, analysed, *level, entries));
     };

@@ -17,6 +17,7 @@ const TWholeRange kGamesRange{1, 1000000, "a whole number from 1 to 1000000"};
 const TWholeRange kThinkRange{1, 3600000, "milliseconds from 1 to 3600000"};
 const TWholeRange kSearchDepthRange{1, 64, "a whole number from 1 to 64"};
 const TWholeRange kPerftDepthRange{0, 20, "a whole number from 0 to 20"};
+const TWholeRange kLinesRange{1, 64, "a whole number from 1 to 64"};
 
 std::uint64_t TArguments::Whole(const std::string& option, const TWholeRange& range) {
     const std::string value = ValueOf(option, range.Expected);

@@ -25,6 +25,7 @@ extern const TWholeRange kGamesRange;
 extern const TWholeRange kThinkRange;
 extern const TWholeRange kSearchDepthRange;
 extern const TWholeRange kPerftDepthRange;
+extern const TWholeRange kLinesRange;
 
 // The option words after the command, read left to right.
 class TArguments {

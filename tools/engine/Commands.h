@@ -9,6 +9,7 @@
 // exit status or throws TBadInput or TLostOutput (ToolIo.h).
 int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunPlay(const std::vector<std::string>& args, std::ostream& out);
+int RunMatch(const std::vector<std::string>& args, std::ostream& out);
 int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out);

@@ -1,14 +1,17 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "DeepSearch.h"
+#include "GtpClock.h"
 #include "GtpReader.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "Perft.h"
 #include "PositionPlay.h"
 #include "PositionReader.h"
 #include "PositionText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -19,7 +22,7 @@ namespace {
 const std::vector<std::string> kCommands = {
     "protocol_version", "name",        "version", "known_command", "list_commands", "quit",
     "boardsize",        "clear_board", "setup",   "play",          "genmove",       "undo",
-    "showboard",        "final_score", "perft",   "zolvex-think",
+    "showboard",        "final_score", "perft",   "zolvex-think",  "time_settings", "time_left",
 };
 
 constexpr int kDefaultThinkMs = 1000;
@@ -94,13 +97,46 @@ private:
         board_.ToMove = Opponent(side);
     }
     std::string Setup(const std::vector<std::string>& args);
+    bool ClockCommand(const std::string& name, const std::vector<std::string>& args);
     std::string FinalScore() const;
 
     TBoard board_{StartingPosition(5), csRed};
     std::vector<TBoard> earlier_;  // for undo
     TSharedSearch& search_ = ProcessSearch();
     int thinkMs_ = kDefaultThinkMs;
+    TGtpClock clock_;
 };
+
+// Seconds as GTP gives them: a whole or decimal number, not negative.
+double Seconds(const std::string& word) {
+    double value = -1;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !(value >= 0) || value > 1e7)
+        Refuse("expected seconds, found " + Quoted(word));
+    return value;
+}
+
+int Stones(const std::string& word) {
+    const std::optional<std::uint64_t> n = DecimalValue(word);
+    if (!n || *n > 100000) Refuse("expected a number of moves, found " + Quoted(word));
+    return static_cast<int>(*n);
+}
+
+// time_settings and time_left; false for any other command.
+bool TGtpSession::ClockCommand(const std::string& name, const std::vector<std::string>& args) {
+    if (name == "time_settings") {
+        Expect(args, 3, "time_settings MAIN BYO_YOMI STONES");
+        clock_.Settings(Seconds(args[0]), Seconds(args[1]), Stones(args[2]));
+        return true;
+    }
+    if (name == "time_left") {
+        Expect(args, 3, "time_left red|blue SECONDS STONES");
+        const TCellState side = Colour(args[0]);
+        clock_.Left(side, Seconds(args[1]), Stones(args[2]));
+        return true;
+    }
+    return false;
+}
 
 std::string TGtpSession::Setup(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2) Refuse("expected setup COLUMNS [red|blue]");
@@ -181,7 +217,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
         Expect(args, 1, "genmove red|blue");
         const TCellState side = Colour(args[0]);
         ExpectGameGoesOn();
-        const TDeepChoice choice = search_.Think(board_.Position, side, thinkMs_);
+        const TDeepChoice choice = search_.Think(board_.Position, side, clock_.ThinkMs(side, thinkMs_));
         if (!choice.Found) return "none";
         const std::string move = MoveText(*board_.Position.Masks, choice.Move);
         Move(side, choice.Move);
@@ -210,6 +246,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
         if (!depth || *depth > kGtpPerftDepthRange.High) Refuse("expected " + kGtpPerftDepthRange.Expected);
         return std::to_string(Perft(board_.Position, board_.ToMove, static_cast<int>(*depth)));
     }
+    if (ClockCommand(name, args)) return "";
     if (name == "zolvex-think") {
         Expect(args, 1, "zolvex-think MS");
         const std::optional<std::uint64_t> ms = DecimalValue(args[0]);
@@ -224,11 +261,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
 
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "gtp");
-    if (!words.Done()) {
-        const std::string word = words.Take();
-        if (word.starts_with("-")) words.Unknown(word);
-        Fail("unexpected argument " + Quoted(word) + ": gtp reads standard input");
-    }
+    ReadOptions(words, {}, NoFile("gtp", "reads standard input"));
     TGtpReader reader(in);
     TGtpSession session;
     std::string line;

@@ -3,9 +3,13 @@
 const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on the command line.
 
   zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
-  zolvex-engine analyse --side red|blue (--think MS | --depth D) [FILE]
+  zolvex-engine analyse --side red|blue (--think MS | --depth D) [--multipv N]
+                        [--json] [FILE]
   zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
                      [--seed S] [--games G]         P is 1, 2, 3 or deep
+  zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
+                      [--max-moves N] [--jobs N] [--seed S] [--gtp-think MS]
+                      [--save DIR] [--sprt ELO0 ELO1]
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
@@ -31,12 +35,19 @@ empty cells within reach in the same order):
 With --think MS (time for the move, 1 to 3600000 ms) or --depth D (1 to
 64), the deep player searches instead: an alpha-beta search deepened one
 move at a time, which prints each finished depth, then its move:
-  info depth D score S nodes N nps X time T pv MOVES
-  move C,I C,I value S
+  info depth D score S balls B nodes N nps X time T pv MOVES
+  move C,I C,I value S balls B
 S is from the side's view in hundredths of a ball; a game seen to its end
 scores 100000 plus 100 times the ball difference after the fill (minus
-100000 for a loss, 0 for a draw). T is in milliseconds, MOVES the expected
-line. Each position is searched afresh.
+100000 for a loss, 0 for a draw). B is S in balls with one decimal; for a
+game seen to its end, the ball difference and "won" or "lost". T is in
+milliseconds, MOVES the expected line. Each position is searched afresh.
+--multipv N (1 to 64) gives the N best moves of each depth, best first,
+each on its own line with "multipv K" after the depth. --json prints each
+line as one JSON object instead, with the members depth, multipv (with
+--multipv), score, balls, end (for a game seen to its end), nodes, nps,
+time and pv (a list of moves), and then {"move":"C,I C,I","score":S,
+"balls":B} or {"move":null}.
 
 play plays whole games from the default layout, red first, each side at its
 level, until the side to move has no legal move; the other side then takes
@@ -46,6 +57,31 @@ the empty cells. It prints one line per game, then the totals:
 --games G plays G games (default 1). A deep player (deep) needs --think or
 --depth; for each one a line before the summary gives its time per move:
   deep red|blue moves M mean T ms max T ms
+
+match plays players a and b against each other, each P one of 1, 2 or 3
+(a level), deep:MS (the deep player with MS ms a move), deep:MS:D (and at
+most depth D; MS 0 for no time limit) or gtp:COMMAND (an engine that the
+shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
+zolvex-think MS first). The games come in pairs: both play the same
+opening, a as red in the first and as blue in the second. --openings
+random:K (default random:0) makes each pair's opening K random plies from
+the default layout of --size (default 5); --openings FILE takes the
+positions of FILE in turn (red to move), or a game file's layout and
+moves. --games G (default 2) games are played, --jobs N at once (default
+one per core); a game stops after --max-moves N moves (default 1000) and
+is then scored by its balls as they stand. --seed S (default 1) fixes the
+openings and the levels' ties: with players that depend on no clock the
+output is the same for any --jobs. One line per game, in order:
+  game K a red|blue red R blue B moves M [capped] winner a|b|none hash H
+H is a hash of the game's moves. At the end, a's score with its share and
+the Elo difference, each with its 95 % interval:
+  score a W b L draw D games N
+  share a P % (95 %: LOW to HIGH)
+  elo a E (95 %: LOW to HIGH)
+--save DIR writes each game to DIR/game-K.zolvex. --sprt ELO0 ELO1 tests
+Elo ELO0 against ELO1 with 5 % error of each kind after every game, stops
+the match as soon as it decides, and ends with
+  sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open
 
 perft prints the number of move sequences of length D, from the default
 layout of --size with red to move, or for the side from each position read:
@@ -59,12 +95,16 @@ gtp speaks version 2 of the Go Text Protocol on standard input and output,
 for the deep player on the board of its own: boardsize, clear_board, setup
 COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
 genmove red|blue, undo, showboard, final_score, perft D (0 to 4),
-zolvex-think MS (1000 by default), and protocol_version, name, version,
-known_command, list_commands and quit. play and genmove answer
-"? game over" once the side to move has no move. Each line is cleaned as
-the protocol says (control characters but tab dropped, comments cut,
-blank lines skipped); a longer one than 256 characters is refused and
-skipped. The end of the input ends the session.
+zolvex-think MS (1000 by default), time_settings MAIN BYO_YOMI STONES and
+time_left red|blue SECONDS STONES (seconds, decimals allowed), and
+protocol_version, name, version, known_command, list_commands and quit.
+Once time_settings is given, genmove thinks for a period's time shared by
+its moves, or a twentieth of the main time left and a byo-yomi move's
+share, less a tenth; without it, or with no limit, for the zolvex-think
+time. play and genmove answer "? game over" once the side to move has no
+move. Each line is cleaned as the protocol says (control characters but
+tab dropped, comments cut, blank lines skipped); a longer one than 256
+characters is refused and skipped. The end of the input ends the session.
 
 replay reads a game file (standard input when FILE is -), checks every
 move against the rules and prints each move, then the position after the

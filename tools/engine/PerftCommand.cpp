@@ -1,6 +1,6 @@
-#include "Arguments.h"
 #include "Commands.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "Perft.h"
 #include "PositionPlay.h"
 #include "PositionReader.h"
@@ -32,25 +32,10 @@ int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostrea
     std::optional<TCellState> side;
     bool divide = false;
     std::optional<std::string> file;
-    while (!words.Done()) {
-        const std::string word = words.Take();
-        if (word == "--size") {
-            words.Set(word, size, kSizeRange);
-        } else if (word == "--depth") {
-            words.Set(word, depth, kPerftDepthRange);
-        } else if (word == "--side") {
-            words.Once(word, side.has_value());
-            side = ParseSide(word, words.ValueOf(word, "red or blue"));
-        } else if (word == "--divide") {
-            words.Once(word, divide);
-            divide = true;
-        } else if (word.starts_with("-") && word != "-") {
-            words.Unknown(word);
-        } else {
-            if (file) Fail("unexpected argument " + Quoted(word) + ": perft reads one FILE");
-            file = word;
-        }
-    }
+    ReadOptions(words,
+                {NumberOption("--size", size, kSizeRange), NumberOption("--depth", depth, kPerftDepthRange),
+                 SideOption("--side", side), FlagOption("--divide", divide)},
+                OneFile(file, "perft"));
     if (!depth) Fail("perft: expected --depth D");
     if (size && (side || file)) Fail("perft: --size is for the default layout, --side for positions read");
     if (file && !side) Fail("perft: expected --side red|blue for the positions of FILE");

@@ -1,7 +1,7 @@
-#include "Arguments.h"
 #include "Commands.h"
 #include "DeepSearch.h"
 #include "Engine.h"
+#include "Options.h"
 #include "PositionPlay.h"
 #include "Tie.h"
 
@@ -24,15 +24,21 @@ struct TPlayer {
     double MostMs = 0;
 };
 
-std::optional<int> ParsePlayer(TArguments& words, const std::string& option, bool seen) {
-    words.Once(option, seen);
-    const std::string expected = "1, 2, 3 or deep";
-    const std::string value = words.ValueOf(option, expected);
-    if (value == "deep") return 0;
-    const std::optional<std::uint64_t> n = DecimalValue(value);
-    if (!n || *n < kLevelRange.Low || *n > kLevelRange.High)
-        Fail(option + ": expected " + expected + ", found " + Quoted(value));
-    return static_cast<int>(*n);
+// A level, or 0 for deep.
+TOption PlayerOption(std::string word, std::optional<int>& player) {
+    return {std::move(word), [&player](TArguments& words, const std::string& option) {
+                words.Once(option, player.has_value());
+                const std::string expected = "1, 2, 3 or deep";
+                const std::string value = words.ValueOf(option, expected);
+                if (value == "deep") {
+                    player = 0;
+                    return;
+                }
+                const std::optional<std::uint64_t> n = DecimalValue(value);
+                if (!n || *n < kLevelRange.Low || *n > kLevelRange.High)
+                    Fail(option + ": expected " + expected + ", found " + Quoted(value));
+                player = static_cast<int>(*n);
+            }};
 }
 
 TMove LevelMove(const TPosition& position, TCellState side, int level) {
@@ -97,28 +103,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
     std::optional<int> depth;
     std::optional<unsigned> seed;
     std::optional<int> games;
-    while (!words.Done()) {
-        const std::string word = words.Take();
-        if (word == "--size") {
-            words.Set(word, size, kSizeRange);
-        } else if (word == "--red") {
-            red = ParsePlayer(words, word, red.has_value());
-        } else if (word == "--blue") {
-            blue = ParsePlayer(words, word, blue.has_value());
-        } else if (word == "--think") {
-            words.Set(word, think, kThinkRange);
-        } else if (word == "--depth") {
-            words.Set(word, depth, kSearchDepthRange);
-        } else if (word == "--seed") {
-            words.Set(word, seed, kSeedRange);
-        } else if (word == "--games") {
-            words.Set(word, games, kGamesRange);
-        } else if (word.starts_with("-")) {
-            words.Unknown(word);
-        } else {
-            Fail("unexpected argument " + Quoted(word) + ": play reads no file");
-        }
-    }
+    ReadOptions(words,
+                {NumberOption("--size", size, kSizeRange), PlayerOption("--red", red), PlayerOption("--blue", blue),
+                 NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
+                 NumberOption("--seed", seed, kSeedRange), NumberOption("--games", games, kGamesRange)},
+                NoFile("play", "reads no file"));
     if (!size) Fail("play: expected --size 4|5|6");
     if (!red) Fail("play: expected --red 1|2|3|deep");
     if (!blue) Fail("play: expected --blue 1|2|3|deep");

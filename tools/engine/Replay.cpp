@@ -1,9 +1,9 @@
 #include "Replay.h"
 
-#include "Arguments.h"
 #include "Commands.h"
 #include "Game.h"
 #include "MoveText.h"
+#include "Options.h"
 #include "PositionPlay.h"
 #include "PositionReader.h"
 #include "PositionText.h"
@@ -42,7 +42,7 @@ std::string ReplayText(const TGameRecord& record) {
     for (const std::string& column : ColumnsOfPosition(position)) out << column << '\n';
     out << "balls " << Balls(position) << '\n';
     const TCellState turn = game.Turn();
-    if (HasMove(position, turn)) {
+    if (CanMove(position, turn)) {
         out << "next " << SideName(turn) << '\n';
         return out.str();
     }
@@ -60,12 +60,7 @@ std::string ReplayText(const TGameRecord& record) {
 int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "replay");
     std::optional<std::string> file;
-    while (!words.Done()) {
-        const std::string word = words.Take();
-        if (word.starts_with("-") && word != "-") words.Unknown(word);
-        if (file) Fail("unexpected argument " + Quoted(word) + ": replay reads one FILE");
-        file = word;
-    }
+    ReadOptions(words, {}, OneFile(file, "replay"));
     if (!file) Fail("replay: expected a FILE");
     const std::string name = *file == "-" ? "standard input" : Quoted(*file);
     const TGameFileResult result = *file == "-" ? ReadGameFile(in, name) : LoadGameFile(*file);

@@ -1,0 +1,118 @@
+#include "MatchPlayer.h"
+
+#include "Arguments.h"
+#include "Engine.h"
+#include "GtpEngine.h"
+#include "MoveText.h"
+#include "PositionText.h"
+
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+const char* ColourWord(TCellState side) { return side == csRed ? "red" : "blue"; }
+
+class TLevelPlayer : public TMatchPlayer {
+public:
+    explicit TLevelPlayer(int level) : kind_(PlayerKindOf(level)) {}
+    void NewGame(const TPosition&, TCellState, std::uint64_t seed) override { random_.seed(seed); }
+    void Heard(TCellState, TMove) override {}
+    TMove Choose(const TPosition& position, TCellState side) override {
+        const TChoice choice = ChooseMove(position, side, kind_, [this] { return random_() % 2 == 0; });
+        const TBoardMasks& m = *position.Masks;
+        return {static_cast<std::uint8_t>(m.Bit(choice.From)), static_cast<std::uint8_t>(m.Bit(choice.To))};
+    }
+
+private:
+    TPlayerKind kind_;
+    std::mt19937_64 random_;
+};
+
+class TDeepPlayer : public TMatchPlayer {
+public:
+    explicit TDeepPlayer(const TDeepLimits& limits) : limits_(limits) {}
+    void NewGame(const TPosition&, TCellState, std::uint64_t) override { search_.Clear(); }
+    void Heard(TCellState, TMove) override {}
+    TMove Choose(const TPosition& position, TCellState side) override {
+        return search_.Think(position, side, limits_).Move;
+    }
+
+private:
+    TDeepLimits limits_;
+    TDeepSearch search_;
+};
+
+class TGtpPlayer : public TMatchPlayer {
+public:
+    TGtpPlayer(const std::string& command, int thinkMs) : engine_(command) {
+        if (thinkMs > 0) engine_.Ask("zolvex-think " + std::to_string(thinkMs));
+    }
+    void NewGame(const TPosition& position, TCellState toMove, std::uint64_t) override {
+        std::string columns;
+        for (const std::string& column : ColumnsOfPosition(position)) columns += (columns.empty() ? "" : "/") + column;
+        masks_ = position.Masks;
+        engine_.Ask("boardsize " + std::to_string(position.Masks->Size()));
+        engine_.Ask("setup " + columns + " " + ColourWord(toMove));
+    }
+    void Heard(TCellState side, TMove move) override {
+        engine_.Ask(std::string("play ") + ColourWord(side) + " " + MoveText(*masks_, move));
+    }
+    TMove Choose(const TPosition& position, TCellState side) override {
+        const std::string answer = engine_.Ask(std::string("genmove ") + ColourWord(side));
+        std::istringstream words(answer);
+        std::string from;
+        std::string to;
+        words >> from >> to;
+        try {
+            return MoveOfText(position, side, from, to);
+        } catch (const std::invalid_argument& bad) {
+            Fail("gtp engine answered genmove with " + Quoted(answer) + ": " + bad.what());
+        }
+    }
+
+private:
+    TGtpEngine engine_;
+    const TBoardMasks* masks_ = nullptr;
+};
+
+}  // namespace
+
+TPlayerSpec ParsePlayerSpec(const std::string& option, const std::string& text) {
+    const std::string expected = "1, 2, 3, deep:MS, deep:MS:DEPTH or gtp:COMMAND";
+    const auto bad = [&] { Fail(option + ": expected " + expected + ", found " + Quoted(text)); };
+    TPlayerSpec spec;
+    spec.Text = text;
+    if (text.starts_with("gtp:")) {
+        spec.Kind = TPlayerSpec::TKind::Gtp;
+        spec.Command = text.substr(4);
+        if (spec.Command.empty()) bad();
+        return spec;
+    }
+    if (text.starts_with("deep:")) {
+        spec.Kind = TPlayerSpec::TKind::Deep;
+        const std::string rest = text.substr(5);
+        const std::size_t colon = rest.find(':');
+        const auto ms = DecimalValue(rest.substr(0, colon));
+        const auto depth =
+            colon == std::string::npos ? std::optional<std::uint64_t>(0) : DecimalValue(rest.substr(colon + 1));
+        if (!ms || *ms > kThinkRange.High || !depth || *depth > kSearchDepthRange.High) bad();
+        if (*ms == 0 && *depth == 0) bad();
+        spec.Limits = {static_cast<int>(*ms), static_cast<int>(*depth)};
+        return spec;
+    }
+    const auto level = DecimalValue(text);
+    if (!level || *level < kLevelRange.Low || *level > kLevelRange.High) bad();
+    spec.Level = static_cast<int>(*level);
+    return spec;
+}
+
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerSpec& spec, int gtpThinkMs) {
+    switch (spec.Kind) {
+    case TPlayerSpec::TKind::Level: return std::make_unique<TLevelPlayer>(spec.Level);
+    case TPlayerSpec::TKind::Deep: return std::make_unique<TDeepPlayer>(spec.Limits);
+    case TPlayerSpec::TKind::Gtp: return std::make_unique<TGtpPlayer>(spec.Command, gtpThinkMs);
+    }
+    return nullptr;
+}

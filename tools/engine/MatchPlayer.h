@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CellState.h"
+#include "DeepSearch.h"
+#include "MoveGen.h"
+#include "Position.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A player of the match runner, as its option names it.
+struct TPlayerSpec {
+    enum class TKind { Level, Deep, Gtp } Kind = TKind::Level;
+    int Level = 0;
+    TDeepLimits Limits;
+    std::string Command;  // of a GTP engine
+    std::string Text;     // as given
+};
+
+// 1, 2 or 3; deep:MS or deep:MS:DEPTH (MS 0 for no time limit with a
+// depth); gtp:COMMAND.
+TPlayerSpec ParsePlayerSpec(const std::string& option, const std::string& text);
+
+class TMatchPlayer {
+public:
+    virtual ~TMatchPlayer() = default;
+    // A new game from position with side to move; seed settles a level's ties.
+    virtual void NewGame(const TPosition& position, TCellState toMove, std::uint64_t seed) = 0;
+    // The other side's move, already played on the runner's board.
+    virtual void Heard(TCellState side, TMove move) = 0;
+    // Side's move in position, which the player plays on its own board if it keeps one.
+    virtual TMove Choose(const TPosition& position, TCellState side) = 0;
+};
+
+// thinkMs is sent to a GTP engine as its time a move, when not 0.
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerSpec& spec, int gtpThinkMs);
