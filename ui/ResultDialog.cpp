@@ -57,7 +57,11 @@ TResultDialog::TResultDialog(TGameResult result, int red, int blue, QWidget* par
     AddBall(*this, look.Middle, {136, 56});
     AddBall(*this, look.Right, {256, 16});
     AddBall(*this, look.Left, {16, 16});
-    AddLabel(*this, look.Text, look.TextPlace)->setAlignment(Qt::AlignCenter);
-    setAccessibleDescription(ResultDescription(result, red, blue));
+    QLabel* text = AddLabel(*this, look.Text, look.TextPlace);
+    text->setAlignment(Qt::AlignCenter);
+    // The counts go with the text, not into the dialog's description: a
+    // screen reader that reads the description reads it in place of the
+    // dialog's texts.
+    text->setAccessibleName(look.Text + QLatin1Char(' ') + ResultSummary(result, red, blue));
     AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164});
 }
