@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStringList>
+#include <QStyle>
+
+#include "Zoom.h"
 
 // A group of radio buttons, one of which is chosen; chosen(index) follows
 // every change. The group is one Tab stop, on the chosen item; the arrows
@@ -17,10 +20,15 @@ public:
     QString ItemText(int index) const;
     int ItemCount() const { return static_cast<int>(buttons_.buttons().size()); }
     QAbstractButton* Item(int index) const { return buttons_.button(index); }
+    // Its margins and round buttons at the window's zoom; the text follows
+    // the window's font. A style sheet would do, but setting it again
+    // drops the font the buttons have from the window.
+    void SetZoom(TZoom zoom);
 
 signals:
     void chosen(int index);
 
 private:
     QButtonGroup buttons_;
+    QStyle* zoomedStyle_ = nullptr;  // a child of the group, the buttons' style away from 100 %
 };

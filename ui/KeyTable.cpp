@@ -50,6 +50,13 @@ const std::vector<TKeyBinding>& KeyBindings() {
         {{Qt::Key_F1}, TKeyCommand::Rules, "the rules", QKeySequence::HelpContents},
         {{kShift | Qt::Key_F1}, TKeyCommand::About, "about the program"},
         {{kCtrl | Qt::Key_Q}, TKeyCommand::Exit, "exit (asks first)", QKeySequence::Quit},
+        // Ctrl+= too: on most layouts the plus needs Shift, the equals sign on its key does not.
+        {{kCtrl | Qt::Key_Plus, kCtrl | Qt::Key_Equal},
+         TKeyCommand::ZoomIn,
+         "zoom the window and its dialogs a step (25 %) larger, up to 300 %",
+         QKeySequence::ZoomIn},
+        {{kCtrl | Qt::Key_Minus}, TKeyCommand::ZoomOut, "a step smaller, down to 50 %", QKeySequence::ZoomOut},
+        {{kCtrl | Qt::Key_0}, TKeyCommand::ZoomReset, "back to 100 %"},
     };
     return bindings;
 }

@@ -25,6 +25,9 @@ enum class TKeyCommand {
     Rules,
     About,
     Exit,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
 };
 
 // One row of the main window's keys: the keys, what they do in a few words

@@ -19,6 +19,7 @@
 #include "Spoken.h"
 #include "VideoDialog.h"
 #include "WindowActions.h"
+#include "WindowZoom.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -61,8 +62,9 @@ void KeepOnScreen(QWidget& window) {
     window.move(window.pos() + QPoint(left, top) - frame.topLeft());
 }
 
-QCursor SideCursor(TCellState side) {
-    return QCursor(LoadPicture(side == csRed ? QStringLiteral("cursor_red") : QStringLiteral("cursor_blue")), 0, 0);
+QCursor SideCursor(TCellState side, TZoom zoom) {
+    return QCursor(LoadPicture(side == csRed ? QStringLiteral("cursor_red") : QStringLiteral("cursor_blue"), zoom), 0,
+                   0);
 }
 }  // namespace
 
@@ -81,7 +83,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
     actions_ = new TWindowActions(*this);
-    PlaceControls();
+    ApplyZoom(zoom_);
     StateChanged();
     BoardChanged();
 }
@@ -113,9 +115,6 @@ void TMainWindow::CreateControls() {
     const std::pair<const char*, QColor> counts[] = {{"Счет Красного", Qt::red}, {"Счет Синего", Qt::blue}};
     for (TCellState side : {csRed, csBlue}) {
         QLabel* label = new QLabel(this);
-        QFont font = TitleFont(21);
-        font.setBold(true);
-        label->setFont(font);
         QPalette colour = label->palette();
         colour.setColor(QPalette::WindowText, counts[side].second);
         label->setPalette(colour);
@@ -148,17 +147,19 @@ void TMainWindow::CreateControls() {
 // right or the bottom edge keeps its distance to it, and the start and
 // stop buttons, the about button, the sound button and the size group
 // keep their share of the window on the axis they are not anchored on.
+// All in the design's pixels, then zoomed.
 void TMainWindow::PlaceControls() {
-    const QSize board = board_->BoardSize();
-    const QSize designBoard((2 * kDesignSize - 1) * 55 + 18, (2 * kDesignSize - 1) * 48);
-    const QSize client = kDesignClient + board - designBoard;
-    setFixedSize(client);
-    const auto place = [&](QWidget* control, QRect design, int horizontal, int vertical) {
-        control->setGeometry(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
-                             Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
-                             design.width(), design.height());
+    const QSize client = DesignClient();
+    setFixedSize(zoom_(client));
+    const auto follow = [&](QRect design, int horizontal, int vertical) {
+        return QRect(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
+                     Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
+                     design.width(), design.height());
     };
-    board_->PlaceAt(kBoardOrigin);
+    const auto place = [&](QWidget* control, QRect design, int horizontal, int vertical) {
+        control->setGeometry(zoom_(follow(design, horizontal, vertical)));
+    };
+    board_->PlaceAt(zoom_(kBoardOrigin));
     board_->BoardResized();
     place(stopButton_, {627, 216, 32, 32}, kFar, 0);
     place(startButton_, {627, 216, 32, 32}, kFar, 0);
@@ -168,22 +169,55 @@ void TMainWindow::PlaceControls() {
     place(counts_[csBlue], {17, 80, 41, 30}, kNear, kNear);
     place(counts_[csRed], {620, 80, 39, 30}, kFar, kNear);
     // The sound button stands at the top-left of its designed 33 x 43 panel.
-    const QRect soundPanel(134, 428, 33, 43);
-    place(soundButton_, soundPanel, 0, kFar);
-    soundButton_->resize(32, 32);
+    const QRect soundPanel = follow({134, 428, 33, 43}, 0, kFar);
+    soundButton_->setGeometry(zoom_(QRect(soundPanel.topLeft(), QSize(32, 32))));
     place(sizeGroup_, {453, 419, 141, 41}, 0, kFar);
     place(players_[csBlue], {80, 8, 65, 73}, kNear, kNear);
     place(players_[csRed], {536, 8, 65, 73}, kFar, kNear);
     place(rulesButton_, {24, 424, 32, 32}, kNear, kFar);
     // The about button stands 8 px into its designed 41 x 33 panel.
-    place(aboutButton_, {16, 232, 41, 33}, kNear, 0);
-    aboutButton_->setGeometry(aboutButton_->x() + 8, aboutButton_->y(), 32, 32);
+    const QRect aboutPanel = follow({16, 232, 41, 33}, kNear, 0);
+    aboutButton_->setGeometry(zoom_(QRect(aboutPanel.topLeft() + QPoint(8, 0), QSize(32, 32))));
     board_->lower();
 }
+
+QSize TMainWindow::DesignClient() const {
+    return kDesignClient + TBoardWidget::DesignBoardSize(game_.Size()) - TBoardWidget::DesignBoardSize(kDesignSize);
+}
+
+void TMainWindow::FitZoom() { ApplyZoom(FittingZoom(wantedZoom_, DesignClient(), ClientRoom(*this))); }
+
+void TMainWindow::ApplyZoom(TZoom zoom) {
+    zoom_ = zoom;
+    setFont(DialogFont(zoom_(11)));
+    QFont countFont = TitleFont(zoom_(21));
+    countFont.setBold(true);
+    for (QLabel* label : counts_) label->setFont(countFont);
+    board_->SetZoom(zoom_);
+    for (TPictureButton* button : findChildren<TPictureButton*>(Qt::FindDirectChildrenOnly)) button->SetZoom(zoom_);
+    sizeGroup_->SetZoom(zoom_);
+    for (TChoiceGroup* group : players_) group->SetZoom(zoom_);
+    videoDialog_->SetZoom(zoom_);
+    PlaceControls();
+    ShowTurn();
+}
+
+// The key's step is what the player has chosen: a smaller board later keeps it.
+void TMainWindow::ZoomTo(int percent) {
+    const QPoint centre = frameGeometry().center();
+    wantedZoom_ = percent;
+    FitZoom();
+    wantedZoom_ = zoom_.Percent();
+    move(pos() + centre - frameGeometry().center());
+    KeepOnScreen(*this);
+}
+
+void TMainWindow::ZoomBy(int steps) { ZoomTo(zoom_.Percent() + steps * TZoom::kStep); }
 
 void TMainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (std::exchange(placed_, true)) return;
+    FitZoom();  // a small screen or a large scale factor
     CenterByFrame(*this, ScreenAreaFor(nullptr));
     // Once the window is up, so the first sound is ready without delaying it.
     QTimer::singleShot(100, this, [this] { sound_.Preload(); });
@@ -234,7 +268,7 @@ void TMainWindow::ChooseSize(int size) {
     if (size == game_.Size() || !game_.InSetup()) return;
     board_->HideCursor();  // its cell may be gone
     flow_.SetSize(size);
-    PlaceControls();
+    FitZoom();
     KeepOnScreen(*this);
     announcer_->Announce(SizeText(size));
 }
@@ -260,13 +294,13 @@ void TMainWindow::RedoMoves() {
 }
 
 void TMainWindow::ShowRules() {
-    auto* dialog = new TRulesDialog(this);
+    auto* dialog = new TRulesDialog(this, zoom_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
 void TMainWindow::ShowAbout() {
-    auto* dialog = new TAboutDialog(this);
+    auto* dialog = new TAboutDialog(this, zoom_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -347,7 +381,7 @@ void TMainWindow::ShowLoadedControls(int sizeBefore) {
     sizeGroup_->Choose(game_.Size() - 4);
     for (TCellState side : {csRed, csBlue}) players_[side]->Choose(static_cast<int>(game_.Player(side)));
     if (game_.Size() == sizeBefore) return;
-    PlaceControls();
+    FitZoom();
     KeepOnScreen(*this);
 }
 
@@ -391,7 +425,7 @@ void TMainWindow::ShowTurn() {
     if (game_.InSetup())
         unsetCursor();
     else
-        setCursor(SideCursor(turn));
+        setCursor(SideCursor(turn, zoom_));
 }
 
 void TMainWindow::StateChanged() {
@@ -440,7 +474,7 @@ void TMainWindow::CloseVideo() { videoDialog_->Close(); }
 
 // A fresh dialog for every game, so none depends on how the last one closed.
 void TMainWindow::ShowResult(TGameResult result) {
-    auto* dialog = new TResultDialog(result, game_.Count(csRed), game_.Count(csBlue), this);
+    auto* dialog = new TResultDialog(result, game_.Count(csRed), game_.Count(csBlue), this, zoom_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this] { flow_.ResultClosed(); });
     dialog->open();

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameFlow.h"
 #include "QtStepTimer.h"
+#include "Zoom.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +54,12 @@ public:
     bool SaveTo(const QString& path, const TGameRecord& record);
     bool SaveTo(const QString& path) { return SaveTo(path, game_.Record()); }
     bool OpenFrom(const QString& path);
+    // The zoom of the window and its dialogs: a step larger or smaller, or
+    // the given one, as far as the screen's free area holds the window,
+    // which stays centred where it was.
+    TZoom Zoom() const { return zoom_; }
+    void ZoomBy(int steps);
+    void ZoomTo(int percent);
     // A sound file that cannot be played, told once per file.
     void ShowSoundProblem(const QString& message);
 
@@ -77,6 +84,10 @@ protected:
 
 private:
     void CreateControls();
+    QSize DesignClient() const;
+    // The wanted zoom, or the largest step below it that the screen holds.
+    void FitZoom();
+    void ApplyZoom(TZoom zoom);
     void PlaceControls();
     void ShowTurn();
     void ShowCounts();
@@ -125,4 +136,6 @@ private:
     bool starting_ = false;
     bool exitConfirmed_ = false;
     bool placed_ = false;
+    TZoom zoom_;
+    int wantedZoom_ = TZoom::kDesign;
 };

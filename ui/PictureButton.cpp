@@ -23,9 +23,14 @@ void TPictureButton::SetPicture(const QString& pictureName, const QString& toolT
     update();
 }
 
+void TPictureButton::SetZoom(TZoom zoom) {
+    zoom_ = zoom;
+    update();
+}
+
 void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap& picture = picture_.Pixmap();
+    const QPixmap& picture = picture_.Pixmap(zoom_);
     const QSize size = picture.deviceIndependentSize().toSize();
     painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture);
     if (!hasFocus()) return;

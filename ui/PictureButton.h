@@ -15,6 +15,8 @@ public:
     void SetPicture(const QString& pictureName, const QString& name) { SetPicture(pictureName, name, name); }
     // A new accessible name is told only when it differs from the last.
     void SetPicture(const QString& pictureName, const QString& toolTip, const QString& accessibleName);
+    // The picture at the window's zoom.
+    void SetZoom(TZoom zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +24,5 @@ protected:
 
 private:
     TPicture picture_{QString()};
+    TZoom zoom_;
 };

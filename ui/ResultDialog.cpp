@@ -1,6 +1,7 @@
 #include "ResultDialog.h"
 
 #include "DialogParts.h"
+#include "Pictures.h"
 #include "Spoken.h"
 
 namespace {
@@ -33,35 +34,29 @@ TLook LookOf(TGameResult result) {
     return {};
 }
 
-// The double-size rendering where the screen's pixel ratio asks for it, so
-// the ball stays crisp.
-void AddBall(QWidget& parent, const TBall& ball, QPoint topLeft) {
-    const bool doubled = parent.devicePixelRatioF() > 1.0;
-    const QString suffix = doubled ? QStringLiteral("@2x") : QString();
-    QPixmap picture(QStringLiteral(":/images/%1%2.png").arg(QLatin1String(ball.Resource), suffix));
-    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+void AddBall(QWidget& parent, const TBall& ball, QPoint topLeft, TZoom zoom) {
     auto* label = new QLabel(&parent);
-    label->setPixmap(picture);
+    label->setPixmap(LoadPicture(QLatin1String(ball.Resource), zoom));
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(QString::fromUtf8(ball.Name));
-    label->setGeometry(QRect(topLeft, QSize(40, 41)));
+    label->setGeometry(zoom(QRect(topLeft, QSize(40, 41))));
 }
 }  // namespace
 
-TResultDialog::TResultDialog(TGameResult result, int red, int blue, QWidget* parent) : QDialog(parent) {
+TResultDialog::TResultDialog(TGameResult result, int red, int blue, QWidget* parent, TZoom zoom) : QDialog(parent) {
     const TLook look = LookOf(result);
-    SetUpDialog(*this, look.Caption, {313, 199});
+    SetUpDialog(*this, look.Caption, {313, 199}, zoom);
 
-    AddFrame(*this, QFrame::Box | QFrame::Sunken, {8, 8, 297, 145});
-    AddFrame(*this, QFrame::Panel | QFrame::Raised, {128, 48, 57, 57});  // around the middle ball
-    AddBall(*this, look.Middle, {136, 56});
-    AddBall(*this, look.Right, {256, 16});
-    AddBall(*this, look.Left, {16, 16});
-    QLabel* text = AddLabel(*this, look.Text, look.TextPlace);
+    AddFrame(*this, QFrame::Box | QFrame::Sunken, {8, 8, 297, 145}, zoom);
+    AddFrame(*this, QFrame::Panel | QFrame::Raised, {128, 48, 57, 57}, zoom);  // around the middle ball
+    AddBall(*this, look.Middle, {136, 56}, zoom);
+    AddBall(*this, look.Right, {256, 16}, zoom);
+    AddBall(*this, look.Left, {16, 16}, zoom);
+    QLabel* text = AddLabel(*this, look.Text, look.TextPlace, zoom);
     text->setAlignment(Qt::AlignCenter);
     // The counts go with the text, not into the dialog's description: a
     // screen reader that reads the description reads it in place of the
     // dialog's texts.
     text->setAccessibleName(look.Text + QLatin1Char(' ') + ResultSummary(result, red, blue));
-    AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164});
+    AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164}, zoom);
 }

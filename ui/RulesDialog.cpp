@@ -10,11 +10,11 @@ struct TRulesText {
 };
 }  // namespace
 
-TRulesDialog::TRulesDialog(QWidget* parent) : QDialog(parent) {
-    SetUpDialog(*this, QStringLiteral("Правила"), {409, 303});
+TRulesDialog::TRulesDialog(QWidget* parent, TZoom zoom) : QDialog(parent) {
+    SetUpDialog(*this, QStringLiteral("Правила"), {409, 303}, zoom);
 
-    AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 8, 393, 81});     // the goal
-    AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 104, 393, 150});  // setting up
+    AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 8, 393, 81}, zoom);     // the goal
+    AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 104, 393, 150}, zoom);  // setting up
     // The goal is one sentence over the first two labels.
     const TRulesText texts[] = {
         {QStringLiteral("Цель игры: занять наибольшую область. Игроки ходят по очереди, флажок игрока, который ходит, "
@@ -45,9 +45,9 @@ TRulesDialog::TRulesDialog(QWidget* parent) : QDialog(parent) {
          {8, 223, 385, 27}},
     };
     for (const TRulesText& text : texts) {
-        QLabel* label = AddLabel(*this, text.Text, text.Place);
+        QLabel* label = AddLabel(*this, text.Text, text.Place, zoom);
         label->setWordWrap(true);
         label->setAlignment(text.Alignment | Qt::AlignTop);
     }
-    AddAcceptButton(*this, QStringLiteral("OK"), {167, 268});
+    AddAcceptButton(*this, QStringLiteral("OK"), {167, 268}, zoom);
 }

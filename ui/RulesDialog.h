@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
+#include "Zoom.h"
+
 // The rules of the game.
 class TRulesDialog : public QDialog {
 public:
-    explicit TRulesDialog(QWidget* parent);
+    explicit TRulesDialog(QWidget* parent, TZoom zoom = TZoom());
 };

@@ -13,9 +13,13 @@ TVideoDialog::TVideoDialog(const TDataFiles& files, QWidget* mainWindow)
       mainWindow_(mainWindow),
       view_(new TVideoView(this)) {
     setWindowTitle(QStringLiteral("Вы победили искусственный интеллект"));
-    setFixedSize(kWidth, kHeight);
-    view_->setGeometry(0, 0, kWidth, kHeight);
+    SetZoom(TZoom());
     connect(view_, &TVideoView::failed, this, &TVideoDialog::End);
+}
+
+void TVideoDialog::SetZoom(TZoom zoom) {
+    setFixedSize(zoom(QSize(kWidth, kHeight)));
+    view_->setGeometry(rect());
 }
 
 // Once more after showing: a dialog never shown before knows its frame only then.

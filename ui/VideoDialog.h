@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "Zoom.h"
+
 class TDataFiles;
 class TVideoView;
 
@@ -17,6 +19,8 @@ public:
     void Play();
     // Stops the clip and hides the dialog; emits nothing further.
     void Close();
+    // Its size at the main window's zoom, the clip filling it.
+    void SetZoom(TZoom zoom);
 
     static constexpr int kWidth = 313;
     static constexpr int kHeight = 194;

@@ -49,6 +49,13 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         ->setCheckable(true);
     AddSeparator();
     Add(
+        TKeyCommand::ZoomIn, QStringLiteral("Крупнее"), [&w] { w.ZoomBy(1); }, always);
+    Add(
+        TKeyCommand::ZoomOut, QStringLiteral("Мельче"), [&w] { w.ZoomBy(-1); }, always);
+    Add(
+        TKeyCommand::ZoomReset, QStringLiteral("Обычный размер"), [&w] { w.ZoomTo(TZoom::kDesign); }, always);
+    AddSeparator();
+    Add(
         TKeyCommand::Rules, QStringLiteral("Правила"), [&w] { ClickIfShown(w.RulesButton()); }, always);
     Add(
         TKeyCommand::About, QStringLiteral("О программе"), [&w] { ClickIfShown(w.AboutButton()); }, always);
@@ -73,7 +80,7 @@ void TWindowActions::AddSizeActions() {
     }
 }
 
-// Between the groups of the context menu: the game, playing, setup, help.
+// Between the groups of the context menu: the game, playing, setup, the zoom, help.
 void TWindowActions::AddSeparator() {
     auto* separator = new QAction(this);
     separator->setSeparator(true);

@@ -40,15 +40,17 @@ void TBoardWidget::CellsChanged() {
     if (auto* board = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(this))) board->Refresh();
 }
 
-QSize TBoardWidget::BoardSize() const {
-    const int columns = TGeometry::For(flow_.Game().Size()).Columns();
+QSize TBoardWidget::DesignBoardSize(int boardSize) {
+    const int columns = TGeometry::For(boardSize).Columns();
     return {columns * kColumnStep + kCellPixels.Overlap, columns * kCellPixels.Height};
 }
 
-void TBoardWidget::PlaceAt(QPoint origin) { move(origin - QPoint(kMargin, kMargin)); }
+QSize TBoardWidget::BoardSize() const { return zoom_(DesignBoardSize(flow_.Game().Size())); }
+
+void TBoardWidget::PlaceAt(QPoint origin) { move(origin - zoom_(QPoint(kMargin, kMargin))); }
 
 void TBoardWidget::BoardResized() {
-    resize(BoardSize() + QSize(2 * kMargin, 2 * kMargin));
+    resize(BoardSize() + zoom_(QSize(2 * kMargin, 2 * kMargin)));
     if (cursor_ && !TGeometry::For(flow_.Game().Size()).Contains(cursor_->Col, cursor_->Idx)) cursor_.reset();
     CellsChanged();
 }
@@ -58,7 +60,7 @@ QRect TBoardWidget::CellRect(TCellAddr cell) const {
     const int middle = flow_.Game().Size() - 1;
     const int x = cell.Col * kColumnStep;
     const int y = std::abs(cell.Col - middle) * kCellPixels.Height / 2 + cell.Idx * kCellPixels.Height;
-    return {kMargin + x, kMargin + y, kCellPixels.Width, kCellPixels.Height};
+    return zoom_(QRect(kMargin + x, kMargin + y, kCellPixels.Width, kCellPixels.Height));
 }
 
 // Each cell answers to an area strictly inside its hexagon, so presses
@@ -67,10 +69,12 @@ std::optional<TCellAddr> TBoardWidget::CellAt(QPoint point) const {
     const TGeometry& geometry = TGeometry::For(flow_.Game().Size());
     for (int c = 0; c < geometry.Columns(); ++c) {
         const int left = CellRect({c, 0}).left();
-        if (!(left + kCellPixels.HitLeft < point.x() && point.x() < left + kCellPixels.HitRight)) continue;
+        if (!(left + zoom_(kCellPixels.HitLeft) < point.x() && point.x() < left + zoom_(kCellPixels.HitRight)))
+            continue;
         for (int i = 0; i < geometry.ColumnLength(c); ++i) {
             const int top = CellRect({c, i}).top();
-            if (top + kCellPixels.HitTop < point.y() && point.y() < top + kCellPixels.HitBottom) return TCellAddr{c, i};
+            if (top + zoom_(kCellPixels.HitTop) < point.y() && point.y() < top + zoom_(kCellPixels.HitBottom))
+                return TCellAddr{c, i};
         }
         return std::nullopt;
     }
@@ -115,7 +119,7 @@ void TBoardWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {
-    return (lit && state != csBlocked ? lit_[state] : plain_[state]).Pixmap();
+    return (lit && state != csBlocked ? lit_[state] : plain_[state]).Pixmap(zoom_);
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*) {
@@ -127,19 +131,20 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
             painter.drawPixmap(CellRect(cell).topLeft(), CellPicture(flow_.Shown(cell), flow_.IsLit(cell)));
         }
     PaintMarks(painter);
-    if (cursor_) painter.drawPixmap(CellRect(*cursor_).topLeft() - QPoint(kMargin, kMargin), cursorFrame_.Pixmap());
+    if (cursor_)
+        painter.drawPixmap(CellRect(*cursor_).topLeft() - zoom_(QPoint(kMargin, kMargin)), cursorFrame_.Pixmap(zoom_));
 }
 
 // The last move stays marked until the next one; the hint until the
 // person acts.
 void TBoardWidget::PaintMarks(QPainter& painter) const {
     if (const auto& last = flow_.Game().LastMove()) {
-        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_.Pixmap());
-        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_.Pixmap());
+        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_.Pixmap(zoom_));
+        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_.Pixmap(zoom_));
     }
     if (const auto hint = flow_.Hint()) {
-        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_.Pixmap());
-        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_.Pixmap());
+        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_.Pixmap(zoom_));
+        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_.Pixmap(zoom_));
     }
 }
 

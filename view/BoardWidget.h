@@ -3,6 +3,7 @@
 #include "CellState.h"
 
 #include "Pictures.h"
+#include "Zoom.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -25,12 +26,17 @@ public:
     // technology which cells read differently.
     void CellsChanged();
 
-    // The board's own size, without the margin the cursor's frame reaches into.
+    // The board's own size at the zoom, without the margin the cursor's
+    // frame reaches into.
     QSize BoardSize() const;
+    // The same at 100 %, for a board of this size.
+    static QSize DesignBoardSize(int boardSize);
     // Where the board's top-left corner is to stand in the parent.
     void PlaceAt(QPoint origin);
     // Follows the board's size.
     void BoardResized();
+    // Every place and picture at this zoom; PlaceAt and BoardResized follow.
+    void SetZoom(TZoom zoom) { zoom_ = zoom; }
 
     std::optional<TCellAddr> CellAt(QPoint point) const;
     // A cell's picture, in this widget's pixels.
@@ -59,6 +65,7 @@ private:
     void TellFocus();
 
     const TGameFlow& flow_;
+    TZoom zoom_;
     std::array<TPicture, 4> plain_;  // by cell state
     std::array<TPicture, 3> lit_;    // by cell state; a knocked-out cell is never lit
     TPicture cursorFrame_;

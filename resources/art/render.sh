@@ -1,5 +1,6 @@
 #!/bin/bash
-# Renders the SVG sources in resources/art to resources/images at 1x and @2x.
+# Renders the SVG sources in resources/art to resources/images at 1x, @2x and
+# @6x; the program draws other sizes from the @6x masters (see view/Pictures.cpp).
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick 6 (convert, compare).
 set -euo pipefail
 
@@ -89,7 +90,7 @@ declare -A CELL=(
     [RED_H]='#ball,#hl{display:inline} #sphere{fill:url(#red)}'
     [BLACK]='#interior{display:none} #hole{display:inline}'
 )
-for s in 1 2; do
+for s in 1 2 6; do
     hex_mask $s "$TMP/hex$s.png"
     for name in "${!CELL[@]}"; do
         out=$OUT/$name$(suffix $s).png
@@ -102,7 +103,7 @@ for s in 1 2; do
 done
 
 # --- picture buttons, flags: opaque on their ground --------------------------
-for s in 1 2; do
+for s in 1 2 6; do
     for name in stop start exit sound_on sound_off ask about; do
         svg2png $name.svg $s "$TMP/b.png"
         opaque "$TMP/b.png" white "$OUT/$name$(suffix $s).png"
@@ -114,7 +115,7 @@ declare -A FLAG=(
     [blue_flag_h]='#blue,#frame{display:inline}'
     [red_flag_h]='#red,#frame{display:inline}'
 )
-for s in 1 2; do
+for s in 1 2 6; do
     for name in "${!FLAG[@]}"; do
         svg2png flag.svg $s "$TMP/f.png" "${FLAG[$name]}"
         opaque "$TMP/f.png" 'rgb(212,208,200)' "$OUT/$name$(suffix $s).png"
@@ -127,7 +128,7 @@ declare -A BALL=(
     [ball_red]='#red{display:inline}'
     [ball_half]='#half{display:inline}'
 )
-for s in 1 2; do
+for s in 1 2 6; do
     disc_mask $s "$TMP/disc$s.png"
     for name in "${!BALL[@]}"; do
         out=$OUT/$name$(suffix $s).png
@@ -138,7 +139,7 @@ for s in 1 2; do
 done
 
 # --- cursors: with alpha; the hot spot (0,0) must be opaque ------------------
-for s in 1 2; do
+for s in 1 2 6; do
     for side in red blue; do
         out=$OUT/cursor_$side$(suffix $s).png
         svg2png cursor.svg $s "$TMP/k.png" "#body{fill:url(#$side)}"
@@ -151,7 +152,7 @@ done
 # --- keyboard cell cursor: a frame with alpha over a cell -------------------
 # Fully transparent pixels carry the key colour, so the picture's own
 # transparency stays the alpha channel alone; the corners must be clear.
-for s in 1 2; do
+for s in 1 2 6; do
     out=$OUT/CURSOR_FRAME$(suffix $s).png
     svg2png cursor_frame.svg $s "$TMP/k.png"
     convert "$TMP/k.png" -background "$KEY" -alpha background "${PNGOPT[@]}" \
@@ -167,7 +168,7 @@ declare -A MARK=(
     [LAST_FROM]='#from{display:inline}'
     [HINT]='#hint{display:inline}'
 )
-for s in 1 2; do
+for s in 1 2 6; do
     for name in "${!MARK[@]}"; do
         out=$OUT/$name$(suffix $s).png
         svg2png marks.svg $s "$TMP/m.png" "${MARK[$name]}"

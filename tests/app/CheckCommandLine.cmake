@@ -25,7 +25,8 @@ foreach(option --help -h)
     fail("${option} exits cleanly")
   endif()
   foreach(needle "Usage: zolvex" "Up, Down, Left, Right" "Space, Return, Enter" "Del, Backspace" "Esc" "Ctrl+N"
-                 "Ctrl+S" "Ctrl+O" "FILE" "-style" "Ctrl+Z" "Ctrl+Shift+Z, Ctrl+Y" "4, 5, 6" "F1" "Shift+F1" "Ctrl+Q" "share/zolvex")
+                 "Ctrl+S" "Ctrl+O" "FILE" "-style" "Ctrl+Z" "Ctrl+Shift+Z, Ctrl+Y" "4, 5, 6" "F1" "Shift+F1" "Ctrl+Q" "share/zolvex"
+                 "Ctrl++, Ctrl+=" "Ctrl+-" "Ctrl+0")
     string(FIND "${out}" "${needle}" at)
     if(at EQUAL -1)
       fail("${option} mentions ${needle}")

@@ -54,13 +54,20 @@ cleanup() {
     kill -KILL "${pid%/root}" 2>/dev/null || true
   done
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  if [[ -d $root ]]; then
-    findmnt -rn -o TARGET | grep -F "$root/" | sort -r | while read -r target; do
-      umount "$target" 2>/dev/null || umount -l "$target"
-    done
+  mounts_under_root | while read -r target; do
+    umount "$target" 2>/dev/null || umount -l "$target"
+  done
+  # Never through a mount that is left: /dev is the machine's own.
+  if [[ -n $(mounts_under_root) ]]; then
+    echo "run.sh: still mounted, $work kept:" >&2
+    mounts_under_root >&2
+  else
+    rm -rf "$work"
   fi
-  rm -rf "$work"
   exit "$status"
+}
+mounts_under_root() {
+  findmnt -rn -o TARGET | awk -v root="$root" '$0 == root || index($0, root "/") == 1' | sort -r
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -112,6 +119,9 @@ deb $uri $release-updates main
 deb ${uri%/debian}/debian-security $release-security main
 EOF
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The root a mount of its own, as / is on a machine: a test's mount
+  # namespace changes the propagation of /.
+  mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
