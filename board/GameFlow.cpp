@@ -108,9 +108,13 @@ void TGameFlow::Click(TCellAddr cell) {
             view_.BoardChanged();
         return;
     }
-    if (game_.Targets(cell).empty()) return;
+    if (!CanSelect(cell)) return;
     selected_ = cell;
     view_.BoardChanged();
+}
+
+bool TGameFlow::CanSelect(TCellAddr cell) const {
+    return TakesClicks() && !held_ && !selected_ && !game_.Targets(cell).empty();
 }
 
 bool TGameFlow::Revisits() const { return CanStop(); }

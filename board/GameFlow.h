@@ -91,6 +91,8 @@ public:
 
     // A person's click on a cell, in a game.
     bool TakesClicks() const { return state_ == TFlowState::PersonToMove; }
+    // Whether a click on the cell would select its ball.
+    bool CanSelect(TCellAddr cell) const;
     void Click(TCellAddr cell);
     void Undo();
     void Redo();

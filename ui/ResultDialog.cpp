@@ -52,7 +52,11 @@ TResultDialog::TResultDialog(TGameResult result, int red, int blue, QWidget* par
     AddBall(*this, look.Middle, {136, 56}, zoom);
     AddBall(*this, look.Right, {256, 16}, zoom);
     AddBall(*this, look.Left, {16, 16}, zoom);
-    AddLabel(*this, look.Text, look.TextPlace, zoom)->setAlignment(Qt::AlignCenter);
-    setAccessibleDescription(ResultDescription(result, red, blue));
+    QLabel* text = AddLabel(*this, look.Text, look.TextPlace, zoom);
+    text->setAlignment(Qt::AlignCenter);
+    // The counts go with the text, not into the dialog's description: a
+    // screen reader that reads the description reads it in place of the
+    // dialog's texts.
+    text->setAccessibleName(look.Text + QLatin1Char(' ') + ResultSummary(result, red, blue));
     AddAcceptButton(*this, QStringLiteral("Спасибо"), {119, 164}, zoom);
 }

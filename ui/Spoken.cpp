@@ -26,7 +26,7 @@ QString ResultText(TGameResult result, int red, int blue) {
     return QStringLiteral("Игра окончена: красные %1, синие %2. %3").arg(red).arg(blue).arg(outcome);
 }
 
-QString ResultDescription(TGameResult result, int red, int blue) {
+QString ResultSummary(TGameResult result, int red, int blue) {
     const QString redCount = QStringLiteral("красные %1").arg(red);
     const QString blueCount = QStringLiteral("синие %1").arg(blue);
     switch (result) {

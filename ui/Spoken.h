@@ -17,9 +17,9 @@
 QString MoveText(const TMoveResult& move, std::optional<TCellAddr> cursor = std::nullopt);
 // «Игра окончена: красные 40, синие 21. Победа красных»
 QString ResultText(TGameResult result, int red, int blue);
-// The result dialog's description: «Победа синих: синие 20, красные 17»,
-// «Ничья: красные 30, синие 30».
-QString ResultDescription(TGameResult result, int red, int blue);
+// What the result dialog's text adds for a screen reader: «Победа синих:
+// синие 20, красные 17», «Ничья: красные 30, синие 30».
+QString ResultSummary(TGameResult result, int red, int blue);
 // «Подсказка: из столбца 5, клетки 3 в столбец 5, клетку 4»
 QString HintText(TCellAddr from, TCellAddr to);
 

@@ -40,8 +40,10 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.focused = board_.hasFocus() && board_.Cursor() == Cell();
-        state.selectable = true;
         state.selected = board_.Flow().Selected() == Cell();
+        // Only a ball a click would select: Orca 48 says «не выбрано» of
+        // any other selectable cell, empty ones included.
+        state.selectable = state.selected || board_.Flow().CanSelect(Cell());
         return state;
     }
 

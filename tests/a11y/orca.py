@@ -3,7 +3,7 @@
 
 Run by orca.sh, which starts Orca with its debug output in ORCA_LOG:
 
-    orca.py PROGRAM ORCA_LOG
+    orca.py PROGRAM ORCA_LOG ORCA_VERSION
 
 Each step presses keys and waits for what Orca says to hold the
 program's own words. Orca's own words (such as «выделен») are checked
@@ -19,10 +19,12 @@ import sys
 import tempfile
 import time
 
-PROGRAM, ORCA_LOG = sys.argv[1], sys.argv[2]
+PROGRAM, ORCA_LOG, ORCA_VERSION = sys.argv[1:4]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 CELL = re.compile(r"столбец (\d+), клетка (\d+):")
-ORCA_43 = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.split()[-1:] == ["43.1"]
+SELECTION = r"^выделен|, выбран\.?$"
+# "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48.
+ORCA_43 = re.search(r"\b(\d+)\.\d+", ORCA_VERSION).group(1) == "43"
 
 # Size 4; red, a person, against "ИИ 1"; the default corners.
 OPENING = """zolvex-game 1
@@ -84,9 +86,22 @@ def wait_for(*patterns, timeout=10.0):
         time.sleep(0.05)
 
 
+def settle():
+    """Until Orca's debug output has stood still a moment: Orca 48 notes an
+    object's states after speaking of it, and a key pressed before that
+    makes the key's change look old."""
+    deadline = time.monotonic() + 3
+    size = -1
+    while size != os.path.getsize(ORCA_LOG) and time.monotonic() < deadline:
+        size = os.path.getsize(ORCA_LOG)
+        time.sleep(0.2)
+
+
 def step(name, keys, *patterns, orca_43=(), timeout=10.0):
     """Presses the keys, then waits for the patterns (and Orca 43's own words)."""
     global passed, failed
+    if keys:
+        settle()
     for key in keys:
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         time.sleep(0.05)
@@ -141,6 +156,10 @@ def main():
     deadline = time.monotonic() + 30
     while not (os.path.exists(ORCA_LOG) and speech()) and time.monotonic() < deadline:
         time.sleep(0.1)
+    if not speech():
+        with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+            print("Orca said nothing in 30 s; its output ends:\n" + "".join(log.readlines()[-10:]))
+        return 1
     global heard_from
     heard_from = len(speech())
     game = start(OPENING)
@@ -155,8 +174,8 @@ def main():
     step("start", ["ctrl+n"], r"Игра началась, ходит красный\. Ваш ход")
     at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
     at = walk_to("to red's ball", at, 1, 1)
-    # Orca tells a selection in its own words only.
-    step("a selection", ["space"], orca_43=[r"^выделен"])
+    # Orca 43 tells a selection in its own words only, Orca 48 by the cell's new name.
+    step("a selection", ["space"], SELECTION, orca_43=[r"^выделен"])
     walk_to("to its target", at, 1, 2)
     step("your move", ["space"], r"Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0")
     # The cursor stays on red's new ball, which blue's answer may take.
@@ -166,15 +185,16 @@ def main():
     step("undo", ["ctrl+z"], r"Ход отменён: Синий: .*\. Ваш ход")
     step("the stop question", ["ctrl+n"], r"Вы желаете закончить игру\?")
     step("the game goes on", ["Escape"], r"Доска|столбец")
-    game.kill()
-    game.wait()
 
-    game = start(LAST_MOVE)
+    # The first program stays: Orca 48 takes the objects of a program that
+    # has just ended for dead, and a new program's objects may come at the
+    # same addresses.
+    last_game = start(LAST_MOVE)
     step("the last game's board", [], r"^Доска", timeout=30)
     step("its start", ["ctrl+n"], r"Игра началась, ходит красный")
     at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
     at = walk_to("to red's ball", at, 4, 3)
-    step("its selection", ["space"], orca_43=[r"^выделен"])
+    step("its selection", ["space"], SELECTION, orca_43=[r"^выделен"])
     walk_to("to the last cell", at, 4, 4)
     step("the end", ["space"], r"Красный: клон из столбца 4, клетки 3 в столбец 4, клетку 4, захвачено \d+\. "
          r"Игра окончена: красные \d+, синие \d+\. Победа красных")
@@ -182,8 +202,9 @@ def main():
     step("the result", [], r"Победа красных: красные 22, синие 15", timeout=15)
     time.sleep(2)  # for anything read again
     read_once("the result", end, "Поздравляю с победой!")
-    game.kill()
-    game.wait()
+    for program in (last_game, game):
+        program.kill()
+        program.wait()
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

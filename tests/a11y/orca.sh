@@ -79,6 +79,10 @@ if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/
   exit 77
 fi
 
+# Asked before Orca starts: while "orca --version" runs, Orca 48 takes it
+# for another screen reader already running and quits.
+ORCA_VERSION=$(orca --version 2>/dev/null)
+
 # Orca buffers its debug file in blocks, but a terminal line by line:
 # it writes to script's terminal, which script copies to the log at once.
 mkdir -p "$TMP/orca"
@@ -86,4 +90,4 @@ env "${LOCALE[@]}" script -qfec "orca --user-prefs '$TMP/orca' --debug-file /dev
 
 PROGRAM=$(realpath "$1")
 cd "$TMP"
-env "${LOCALE[@]}" /usr/bin/python3 "$HERE/orca.py" "$PROGRAM" "$TMP/orca.log"
+env "${LOCALE[@]}" /usr/bin/python3 "$HERE/orca.py" "$PROGRAM" "$TMP/orca.log" "$ORCA_VERSION"

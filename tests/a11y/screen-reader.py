@@ -281,7 +281,8 @@ def whole_game(player):
             print("read after move %d:" % moves, " | ".join(player.cells()))
     print("read at the end:", " | ".join(player.cells()))
     dialog = wait_for("the result dialog", lambda: find(player.app, Atspi.Role.DIALOG, depth=1), timeout=40)
-    print("dialog: %s — %s" % (dialog.get_name(), dialog.get_description()))
+    texts = [c.get_name() for c in children(dialog) if c is not None and c.get_role() == Atspi.Role.LABEL]
+    print("dialog: %s — %s" % (dialog.get_name(), " | ".join(texts)))
     key("Return")
     wait_for("setup again", lambda: player.frame.get_name() == "Zolvex: Настройка игры")
 

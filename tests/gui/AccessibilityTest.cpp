@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 class Accessibility : public ProgramTest {
@@ -85,6 +87,24 @@ TEST_F(Accessibility, TheCellsOfASmallPositionReadInTheBoardsOrder) {
     }
     EXPECT_TRUE(board->child(0)->state().selected);
     EXPECT_FALSE(board->child(1)->state().selected);
+}
+
+// Selectable is a ball a click would select: red's own before the choice,
+// only the chosen one after it.
+TEST_F(Accessibility, OnlyABallAClickWouldSelectIsSelectable) {
+    ChooseItem(Window().SizeGroup(), 0);
+    PressCell(1, 0, Qt::RightButton);
+    Click(Window().SoundButton());
+    Click(Window().StartButton());
+    const auto selectable = [this] {
+        std::vector<int> cells;
+        for (int i = 0; i < Board()->childCount(); ++i)
+            if (Board()->child(i)->state().selectable) cells.push_back(i);
+        return cells;
+    };
+    EXPECT_EQ(selectable(), (std::vector<int>{0, 21, 33})) << "red's three balls, not the knocked-out cell";
+    PressCell(0, 0);
+    EXPECT_EQ(selectable(), std::vector<int>{0});
 }
 
 // The size changes the cells; those that stay are read anew.

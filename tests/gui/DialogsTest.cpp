@@ -358,6 +358,17 @@ TEST(DialogFont, IsTheSmallCondensedSans) {
     EXPECT_EQ(dialog.font().stretch(), 95);
 }
 
+// A screen reader reads the dialog's texts or, when there is one, its
+// description in their place: the counts go with the text.
+TEST(ResultDialog, ItsTextTellsTheCountsToAScreenReader) {
+    const TResultDialog dialog(TGameResult::BlueWins, 3, 58, nullptr);
+    EXPECT_TRUE(dialog.accessibleDescription().isEmpty());
+    QStringList names;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->pixmap().isNull()) names << label->accessibleName();
+    EXPECT_EQ(names, QStringList{QStringLiteral("Поздравляю с победой! Победа синих: синие 58, красные 3")});
+}
+
 // Each way of closing a result dialog ends it once.
 struct TClosing {
     const char* Name;

@@ -30,9 +30,9 @@ TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
 }
 
 TEST(Spoken, TheResultDialogNamesTheWinnerFirst) {
-    EXPECT_EQ(ResultDescription(TGameResult::BlueWins, 17, 20), QStringLiteral("Победа синих: синие 20, красные 17"));
-    EXPECT_EQ(ResultDescription(TGameResult::RedWins, 40, 21), QStringLiteral("Победа красных: красные 40, синие 21"));
-    EXPECT_EQ(ResultDescription(TGameResult::Draw, 30, 30), QStringLiteral("Ничья: красные 30, синие 30"));
+    EXPECT_EQ(ResultSummary(TGameResult::BlueWins, 17, 20), QStringLiteral("Победа синих: синие 20, красные 17"));
+    EXPECT_EQ(ResultSummary(TGameResult::RedWins, 40, 21), QStringLiteral("Победа красных: красные 40, синие 21"));
+    EXPECT_EQ(ResultSummary(TGameResult::Draw, 30, 30), QStringLiteral("Ничья: красные 30, синие 30"));
 }
 
 TEST(Spoken, TheHintTellsItsMove) {
