@@ -80,9 +80,12 @@ seconds_since() { awk -v start="$1" -v now="$(now)" 'BEGIN { printf "%.1f", now 
 step() {
   local name=$1
   shift
-  local start
+  local start pid
   start=$(now)
-  if "$@" >"$log" 2>&1; then
+  # In the background, so a TERM is taken at once, not once the step ends.
+  "$@" >"$log" 2>&1 &
+  pid=$!
+  if wait "$pid"; then
     printf '%-40s %7s s\n' "$name" "$(seconds_since "$start")"
   else
     printf '%-40s FAILED after %s s; its last lines:\n' "$name" "$(seconds_since "$start")"
