@@ -24,7 +24,11 @@ extern std::unique_ptr<TFeeder> feeder;
 namespace {
 
 constexpr int kLoud = 1000;  // of 32767: well above the silence of a null sink
+#ifdef ZOLVEX_SANITIZED_BUILD
+constexpr double kLateMs = 100;
+#else
 constexpr double kLateMs = 30;
+#endif
 
 struct TRequest {
     TSound Sound;
