@@ -4,11 +4,15 @@
 
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
+// The platform's margins, read afresh: the widget's copy is updated only at
+// its next move or resize, and the window manager may tell the frame later.
 QMargins FrameMargins(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),

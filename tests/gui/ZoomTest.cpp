@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <array>
 #include <cmath>
@@ -196,7 +197,11 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
 // title bar included, stays on the screen, and a game plays by mouse there.
 TEST_F(ScreenFit, TheWholeFrameStaysOnTheScreenAndAGamePlaysByMouse) {
     const bool framed = QGuiApplication::platformName() == QLatin1String("xcb");
-    const auto frameKnown = [this] { return Window().frameGeometry() != Window().geometry(); };
+    // The frame as the platform has it now: the widget's copy is read again
+    // only at its next move or resize, and the window manager may tell the
+    // frame after the window's first one.
+    const auto frame = [this] { return Window().windowHandle()->frameGeometry(); };
+    const auto frameKnown = [&] { return frame() != Window().windowHandle()->geometry(); };
     if (framed) {
         ASSERT_TRUE(RunUntil(frameKnown, 20000)) << "no frame from the window manager";
     }
@@ -204,12 +209,10 @@ TEST_F(ScreenFit, TheWholeFrameStaysOnTheScreenAndAGamePlaysByMouse) {
     for (int size : {5, 6, 4}) {
         if (size != Game().Size()) ChooseItem(Window().SizeGroup(), size - 4);
         Wait(framed ? 300 : 0);  // the window manager moves the frame after the resize
-        EXPECT_TRUE(area.contains(Window().frameGeometry()))
-            << "size " << size << " at " << Window().Zoom().Percent() << " %";
-        std::cout << "size " << size << ": " << Window().Zoom().Percent() << " %, frame "
-                  << Window().frameGeometry().width() << "x" << Window().frameGeometry().height() << " at "
-                  << Window().frameGeometry().x() << "," << Window().frameGeometry().y() << " on " << area.width()
-                  << "x" << area.height() << "\n";
+        EXPECT_TRUE(area.contains(frame())) << "size " << size << " at " << Window().Zoom().Percent() << " %";
+        std::cout << "size " << size << ": " << Window().Zoom().Percent() << " %, frame " << frame().width() << "x"
+                  << frame().height() << " at " << frame().x() << "," << frame().y() << " on " << area.width() << "x"
+                  << area.height() << "\n";
     }
     Click(Window().SoundButton());
     CloseResultsAsTheyCome();
