@@ -290,7 +290,10 @@ TEST_F(RealAudio, TheVictoryVideoGivesItsMemoryBack) {
     struct TLimit {
         long Kb, Threads;
     };
-    for (const TLimit limit : {TLimit{20 * 1024, 5}, TLimit{10 * 1024, 2}, TLimit{10 * 1024, 2}}) {
+    // The first clip loads the media backend, once: Qt 6.8's FFmpeg
+    // libraries come to some 35 MB. The clips after it must give back what
+    // they take.
+    for (const TLimit limit : {TLimit{48 * 1024, 5}, TLimit{10 * 1024, 2}, TLimit{10 * 1024, 2}}) {
         LayOut(kRedWinsByOneMove);
         Click(Window().FlagButton(csRed));
         Click(Window().StartButton());
