@@ -91,7 +91,7 @@ private:
 
 private:
     bool Open() {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kOutputRate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kOutputRate, 1};
         // Playback starts with the first write, which fills the buffer.
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
@@ -102,7 +102,7 @@ private:
         const QByteArray program = QCoreApplication::applicationName().toUtf8();
         int error = 0;
         server_ = pa_simple_new(nullptr, program.isEmpty() ? "zolvex" : program.constData(), PA_STREAM_PLAYBACK,
-                                nullptr, "game sound", &spec, nullptr, &buffer, &error);
+                                nullptr, "game sound", &format, nullptr, &buffer, &error);
         if (!server_) ReportSoundProblem(QStringLiteral("the audio output cannot be opened: ") + PulseReason(error));
         return server_ != nullptr;
     }

@@ -11,19 +11,20 @@ read too: Qt's own texts must be Russian.
 
 Prints each key and what it did, then "N passed, N failed".
 """
-import importlib.util
+import importlib.machinery
 import os
 import shutil
 import subprocess
 import sys
 import time
+import types
 
 from gi.repository import Atspi
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("screen_reader", os.path.join(HERE, "screen-reader.py"))
-reader = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(reader)
+loader = importlib.machinery.SourceFileLoader("screen_reader", os.path.join(HERE, "screen-reader.py"))
+reader = types.ModuleType(loader.name)
+loader.exec_module(reader)
 
 passed = failed = 0
 

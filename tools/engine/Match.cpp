@@ -43,8 +43,8 @@ struct TGameOutcome {
 };
 
 struct TMatchSettings {
-    TPlayerSpec A;
-    TPlayerSpec B;
+    TPlayerChoice A;
+    TPlayerChoice B;
     int Size = 5;
     int Games = 2;
     int MoveCap = kDefaultMoveCap;
@@ -270,10 +270,10 @@ private:
     std::exception_ptr failure_;
 };
 
-TOption PlayerSpecOption(std::string word, std::optional<TPlayerSpec>& spec) {
-    return {std::move(word), [&spec](TArguments& words, const std::string& option) {
-                words.Once(option, spec.has_value());
-                spec = ParsePlayerSpec(option, words.ValueOf(option, "a player"));
+TOption PlayerChoiceOption(std::string word, std::optional<TPlayerChoice>& choice) {
+    return {std::move(word), [&choice](TArguments& words, const std::string& option) {
+                words.Once(option, choice.has_value());
+                choice = ParsePlayerChoice(option, words.ValueOf(option, "a player"));
             }};
 }
 
@@ -305,8 +305,8 @@ TOption SprtOption(std::optional<std::pair<double, double>>& sprt) {
 
 int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "match");
-    std::optional<TPlayerSpec> a;
-    std::optional<TPlayerSpec> b;
+    std::optional<TPlayerChoice> a;
+    std::optional<TPlayerChoice> b;
     std::optional<int> size;
     std::optional<int> games;
     std::optional<int> moveCap;
@@ -318,7 +318,7 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     TMatchSettings settings;
     ReadOptions(
         words,
-        {PlayerSpecOption("--a", a), PlayerSpecOption("--b", b), NumberOption("--size", size, kSizeRange),
+        {PlayerChoiceOption("--a", a), PlayerChoiceOption("--b", b), NumberOption("--size", size, kSizeRange),
          NumberOption("--games", games, kGamesRange), NumberOption("--max-moves", moveCap, kMoveCapRange),
          NumberOption("--jobs", jobs, kJobsRange), NumberOption("--seed", seed, kSeedRange),
          NumberOption("--gtp-think", gtpThink, kThinkRange), TextOption("--openings", openingsText, "random:K or FILE"),

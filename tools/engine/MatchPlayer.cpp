@@ -79,19 +79,19 @@ private:
 
 }  // namespace
 
-TPlayerSpec ParsePlayerSpec(const std::string& option, const std::string& text) {
+TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& text) {
     const std::string expected = "1, 2, 3, deep:MS, deep:MS:DEPTH or gtp:COMMAND";
     const auto bad = [&] { Fail(option + ": expected " + expected + ", found " + Quoted(text)); };
-    TPlayerSpec spec;
-    spec.Text = text;
+    TPlayerChoice choice;
+    choice.Text = text;
     if (text.starts_with("gtp:")) {
-        spec.Kind = TPlayerSpec::TKind::Gtp;
-        spec.Command = text.substr(4);
-        if (spec.Command.empty()) bad();
-        return spec;
+        choice.Kind = TPlayerChoice::TKind::Gtp;
+        choice.Command = text.substr(4);
+        if (choice.Command.empty()) bad();
+        return choice;
     }
     if (text.starts_with("deep:")) {
-        spec.Kind = TPlayerSpec::TKind::Deep;
+        choice.Kind = TPlayerChoice::TKind::Deep;
         const std::string rest = text.substr(5);
         const std::size_t colon = rest.find(':');
         const auto ms = DecimalValue(rest.substr(0, colon));
@@ -99,20 +99,20 @@ TPlayerSpec ParsePlayerSpec(const std::string& option, const std::string& text) 
             colon == std::string::npos ? std::optional<std::uint64_t>(0) : DecimalValue(rest.substr(colon + 1));
         if (!ms || *ms > kThinkRange.High || !depth || *depth > kSearchDepthRange.High) bad();
         if (*ms == 0 && *depth == 0) bad();
-        spec.Limits = {static_cast<int>(*ms), static_cast<int>(*depth)};
-        return spec;
+        choice.Limits = {static_cast<int>(*ms), static_cast<int>(*depth)};
+        return choice;
     }
     const auto level = DecimalValue(text);
     if (!level || *level < kLevelRange.Low || *level > kLevelRange.High) bad();
-    spec.Level = static_cast<int>(*level);
-    return spec;
+    choice.Level = static_cast<int>(*level);
+    return choice;
 }
 
-std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerSpec& spec, int gtpThinkMs) {
-    switch (spec.Kind) {
-    case TPlayerSpec::TKind::Level: return std::make_unique<TLevelPlayer>(spec.Level);
-    case TPlayerSpec::TKind::Deep: return std::make_unique<TDeepPlayer>(spec.Limits);
-    case TPlayerSpec::TKind::Gtp: return std::make_unique<TGtpPlayer>(spec.Command, gtpThinkMs);
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs) {
+    switch (choice.Kind) {
+    case TPlayerChoice::TKind::Level: return std::make_unique<TLevelPlayer>(choice.Level);
+    case TPlayerChoice::TKind::Deep: return std::make_unique<TDeepPlayer>(choice.Limits);
+    case TPlayerChoice::TKind::Gtp: return std::make_unique<TGtpPlayer>(choice.Command, gtpThinkMs);
     }
     return nullptr;
 }

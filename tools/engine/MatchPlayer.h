@@ -10,7 +10,7 @@
 #include <string>
 
 // A player of the match runner, as its option names it.
-struct TPlayerSpec {
+struct TPlayerChoice {
     enum class TKind { Level, Deep, Gtp } Kind = TKind::Level;
     int Level = 0;
     TDeepLimits Limits;
@@ -20,7 +20,7 @@ struct TPlayerSpec {
 
 // 1, 2 or 3; deep:MS or deep:MS:DEPTH (MS 0 for no time limit with a
 // depth); gtp:COMMAND.
-TPlayerSpec ParsePlayerSpec(const std::string& option, const std::string& text);
+TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& text);
 
 class TMatchPlayer {
 public:
@@ -34,4 +34,4 @@ public:
 };
 
 // thinkMs is sent to a GTP engine as its time a move, when not 0.
-std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerSpec& spec, int gtpThinkMs);
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs);
