@@ -12,8 +12,6 @@ class TFontWarmUp {
 public:
     TFontWarmUp();
     ~TFontWarmUp();
-    TFontWarmUp(const TFontWarmUp&) = delete;
-    TFontWarmUp& operator=(const TFontWarmUp&) = delete;
 
     // The application object exists: Qt's font database may be filled.
     // skip: the program ends without a window, so the list is not needed.

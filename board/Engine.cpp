@@ -106,21 +106,17 @@ int GreedyTarget(const TPosition& p, TCellAddr& cell, TCellState side, const TTi
     const TBoardMasks& m = *p.Masks;
     const int from = m.Bit(cell);
     const TCellSet other = p.Balls[Opponent(side)];
-    bool found = false;
-    int best = 0;
+    int best = -1;  // below every gain, so the first target is taken without a tie
     int choice = from;
     for (int t : TargetsFrom(p, from)) {
         const int gain = Gain(m, from, t, other);
-        if (!found || gain > best) {
+        if (gain > best || (gain == best && laterWins())) {
             choice = t;
             best = gain;
-            found = true;
-        } else if (gain == best && laterWins()) {
-            choice = t;
         }
     }
     cell = m.Addr(choice);
-    return best;
+    return std::max(best, 0);
 }
 
 int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTieBreak& laterWins) {

@@ -60,13 +60,9 @@ void OpenRegularFile(std::ifstream& stream, const std::string& path) {
 int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "analyse");
     std::optional<TCellState> side;
-    std::optional<int> level;
-    std::optional<int> think;
-    std::optional<int> depth;
+    std::optional<int> level, think, depth, lines;
     std::optional<unsigned> seed;
-    bool entries = false;
-    std::optional<int> lines;
-    bool json = false;
+    bool entries = false, json = false;
     std::optional<std::string> file;
     ReadOptions(words,
                 {SideOption("--side", side), NumberOption("--level", level, kLevelRange),

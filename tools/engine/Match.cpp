@@ -305,16 +305,10 @@ TOption SprtOption(std::optional<std::pair<double, double>>& sprt) {
 
 int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "match");
-    std::optional<TPlayerChoice> a;
-    std::optional<TPlayerChoice> b;
-    std::optional<int> size;
-    std::optional<int> games;
-    std::optional<int> moveCap;
-    std::optional<int> jobs;
+    std::optional<TPlayerChoice> a, b;
+    std::optional<int> size, games, moveCap, jobs, gtpThink;
     std::optional<std::uint64_t> seed;
-    std::optional<int> gtpThink;
-    std::optional<std::string> openingsText;
-    std::optional<std::string> saveDir;
+    std::optional<std::string> openingsText, saveDir;
     TMatchSettings settings;
     ReadOptions(
         words,

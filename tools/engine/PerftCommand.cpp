@@ -27,8 +27,7 @@ std::string PerftLines(const TPosition& position, TCellState side, int depth, bo
 
 int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "perft");
-    std::optional<int> size;
-    std::optional<int> depth;
+    std::optional<int> size, depth;
     std::optional<TCellState> side;
     bool divide = false;
     std::optional<std::string> file;

@@ -96,13 +96,8 @@ std::string TimeLine(const char* name, const TPlayer& player) {
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "play");
-    std::optional<int> size;
-    std::optional<int> red;
-    std::optional<int> blue;
-    std::optional<int> think;
-    std::optional<int> depth;
+    std::optional<int> size, red, blue, think, depth, games;
     std::optional<unsigned> seed;
-    std::optional<int> games;
     ReadOptions(words,
                 {NumberOption("--size", size, kSizeRange), PlayerOption("--red", red), PlayerOption("--blue", blue),
                  NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
