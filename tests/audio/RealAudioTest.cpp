@@ -95,8 +95,10 @@ protected:
         return sounds;
     }
     // When each request was heard to start, the wave's own lead taken off;
-    // fails if one was never heard.
+    // fails if one was never heard, or was late once the delay of the
+    // feeder's tick before it is taken off.
     std::vector<TClock::time_point> Starts(const TRecorder& recorder, std::size_t from = 0) {
+        const std::vector<TClock::time_point> ticks = feeder->Ticks();
         std::vector<TClock::time_point> starts;
         for (std::size_t k = from; k < Requests().size(); ++k) {
             const TRequest& request = Requests()[k];
@@ -108,8 +110,10 @@ protected:
                 recorder.TimeOf(onset) -
                 duration_cast<TClock::duration>(duration<double, std::milli>(LeadMs(request.Sound)));
             const double late = Ms(start - request.At);
-            std::cout << Name(request.Sound) << ": heard " << std::lround(late) << " ms after its request\n";
-            EXPECT_LT(late, kLateMs) << Name(request.Sound);
+            const double tickLate = recorder.TickLateMs(ticks, request.At);
+            std::cout << Name(request.Sound) << ": heard " << std::lround(late) << " ms after its request, its tick "
+                      << std::lround(tickLate) << " ms after it was written\n";
+            EXPECT_LT(late - std::max(0.0, tickLate), kLateMs) << Name(request.Sound);
             starts.push_back(start);
         }
         return starts;
@@ -128,8 +132,6 @@ TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
     PressCell(1, 1);  // a blue ball next to red's corner
     const auto recorder = soundServer->Record();
     Wait(1500);  // the recorder connects
-    const TClock::time_point toneAt = feeder->PlayTone(Tone(880, 0.1));
-    Wait(500);
 
     Click(Window().StartButton());
     Wait(1500);
@@ -143,11 +145,9 @@ TEST_F(RealAudio, EverySoundStartsWithin30msOfItsRequest) {
 
     ASSERT_EQ(Requested(),
               (std::vector<TSound>{TSound::Start, TSound::Copy, TSound::Capture, TSound::Copy, TSound::Move}));
-    const std::size_t tone = FirstLoud(recorder->Samples(), recorder->SampleAt(toneAt - milliseconds(100)), kLoud);
-    ASSERT_NE(tone, std::string::npos) << "the clock tone was not heard";
-    const double toneLate = Ms(recorder->TimeOf(tone) - toneAt);
-    std::cout << "clock tone: heard " << std::lround(toneLate) << " ms after it was written\n";
-    EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
+    const double tickLate = recorder->TickLateMs(feeder->Ticks(), Requests().front().At);
+    std::cout << "clock tick: heard " << std::lround(tickLate) << " ms after it was written\n";
+    EXPECT_LT(std::abs(tickLate), 50) << "the recording's clock is off";
 
     const std::vector<TClock::time_point> starts = Starts(*recorder);
     ASSERT_EQ(starts.size(), Requests().size());
@@ -185,7 +185,8 @@ TEST_F(RealAudio, TheNextSoundIsHeardAfterTheSoundServerWentWhileOnePlayed) {
     }
 }
 
-// Sound stays at the wave's level from its onset until the wave ends or the
+// Each sound starts in time, judged against the feeder's tick before it,
+// and stays at the wave's level from its onset until the wave ends or the
 // next sound cuts it off.
 TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
     ChooseItem(Window().SizeGroup(), 0);
@@ -208,6 +209,7 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
     recorder->Stop();
 
     const std::vector<std::int16_t>& heard = recorder->Samples();
+    const std::vector<TClock::time_point> ticks = feeder->Ticks();
     const auto sampleAt = [&](TClock::time_point t) { return recorder->SampleAt(t); };
     int late = 0;
     int cut = 0;
@@ -216,6 +218,7 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
         const std::size_t onset = FirstLoud(heard, sampleAt(request.At - milliseconds(20)), kLoud);
         const double lateMs =
             onset == std::string::npos ? 1e9 : Ms(recorder->TimeOf(onset) - request.At) - LeadMs(request.Sound);
+        const double tickLateMs = recorder->TickLateMs(ticks, request.At);
         // Heard for the wave's length, or until the next request.
         const std::vector<std::int16_t>& wave = WaveOf(request.Sound);
         double lastLoudMs = 0;
@@ -231,11 +234,11 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
             if (std::abs(heard[n]) >= kLoud) lastHeard = n;
         const double heardUntilMs = lastHeard ? Ms(recorder->TimeOf(lastHeard) - request.At) : 0;
         const bool wasCut = heardUntilMs < Ms(end - request.At) - 60;
-        if (lateMs >= kLateMs) ++late;
+        if (lateMs - std::max(0.0, tickLateMs) >= kLateMs) ++late;
         if (wasCut) ++cut;
-        std::cout << Name(request.Sound) << ": " << std::lround(lateMs) << " ms late, heard until "
-                  << std::lround(heardUntilMs) << " of " << std::lround(Ms(end - request.At)) << " ms"
-                  << (wasCut ? "  CUT" : "") << "\n";
+        std::cout << Name(request.Sound) << ": " << std::lround(lateMs) << " ms late, its tick "
+                  << std::lround(tickLateMs) << ", heard until " << std::lround(heardUntilMs) << " of "
+                  << std::lround(Ms(end - request.At)) << " ms" << (wasCut ? "  CUT" : "") << "\n";
     }
     EXPECT_EQ(late, 0);
     EXPECT_EQ(cut, 0);

@@ -94,27 +94,18 @@ protected:
         return Ms(recorder_->TimeOf(onset) - at) - LeadMs(sound);
     }
 
-    // A request with a reference tone written 300 ms before it into the
-    // running sink and heard in the same recording: what delays the tone
-    // (a loaded machine, the recorder) is taken off the sound's delay.
+    // A request judged against the feeder's last tick before it, heard in
+    // the same recording: what delays the tick (a loaded machine, the
+    // recorder) is taken off the sound's delay.
     struct TJudged {
-        TClock::time_point Tone;
         TClock::time_point Request;
         TSound Sound;
     };
-    TJudged PlayJudged(TSound sound) {
-        const TClock::time_point tone = feeder_->PlayTone(Tone(880, 0.05));
-        Rest(300);
-        return {tone, Play(sound), sound};
-    }
-    // How late the reference tone was heard; the recording has stopped.
-    double ToneLateMs(const TJudged& judged) const {
-        const std::size_t tone =
-            FirstLoud(recorder_->Samples(), recorder_->SampleAt(judged.Tone - milliseconds(100)), kLoud);
-        return tone == std::string::npos ? 1e9 : Ms(recorder_->TimeOf(tone) - judged.Tone);
-    }
+    TJudged PlayJudged(TSound sound) { return {Play(sound), sound}; }
+    // How late the reference tick was heard; the recording has stopped.
+    double TickLateMs(const TJudged& judged) const { return recorder_->TickLateMs(feeder_->Ticks(), judged.Request); }
     double JudgedLateMs(const TJudged& judged) const {
-        return OnsetMs(judged.Request, judged.Sound) - std::max(0.0, ToneLateMs(judged));
+        return OnsetMs(judged.Request, judged.Sound) - std::max(0.0, TickLateMs(judged));
     }
 
     TDataFiles files_{{QStringLiteral(ZOLVEX_SOUNDS)}};
@@ -123,7 +114,7 @@ protected:
     std::unique_ptr<TRecorder> recorder_;
 };
 
-// Each sound is judged against its reference tone (see PlayJudged).
+// Each sound is judged against its reference tick (see PlayJudged).
 TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) {
     player_.Preload();
     std::vector<TJudged> requests;
@@ -137,11 +128,11 @@ TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) 
 
     for (const TJudged& request : requests) {
         const std::string name = SoundFileName(request.Sound).toStdString();
-        const double toneLate = ToneLateMs(request);
+        const double tickLate = TickLateMs(request);
         std::cout << name << ": heard " << std::lround(OnsetMs(request.Request, request.Sound))
-                  << " ms after its request, its reference tone " << std::lround(toneLate)
+                  << " ms after its request, its reference tick " << std::lround(tickLate)
                   << " ms after it was written\n";
-        EXPECT_LT(std::abs(toneLate), 50) << "the recording's clock is off";
+        EXPECT_LT(std::abs(tickLate), 50) << "the recording's clock is off";
         EXPECT_LT(JudgedLateMs(request), 30) << name;
     }
 }

@@ -17,7 +17,8 @@ extern char** environ;
 
 namespace {
 const char* const kSink = "zolvex_test";
-constexpr std::size_t kChunk = TSoundServer::kRate / 200;  // 5 ms
+constexpr std::size_t kChunk = TSoundServer::kRate / 200;  // frames in 5 ms
+constexpr int kTickLoud = 1000;                            // of the tick's 8000
 
 std::string Socket(const std::string& directory) { return directory + "/native"; }
 
@@ -28,7 +29,7 @@ std::vector<std::string> Stream(const char* mode) {
             "--raw",
             "--format=s16le",
             "--rate=" + std::to_string(TSoundServer::kRate),
-            "--channels=1",
+            "--channels=2",
             "--latency-msec=5"};
 }
 }  // namespace
@@ -97,19 +98,25 @@ void TRecorder::Stop() {
 }
 
 void TRecorder::Read() {
-    std::int16_t buffer[4096];
-    std::string odd;  // a sample split between two reads
+    constexpr std::size_t kFrameBytes = 2 * sizeof(std::int16_t);
+    std::string bytes;  // what has come, less the whole frames taken
     for (;;) {
-        char bytes[sizeof buffer];
-        const ssize_t got = read(output_, bytes, sizeof bytes);
+        char block[16384];
+        const ssize_t got = read(output_, block, sizeof block);
         if (got <= 0) return;
         const TClock::time_point now = TClock::now();
-        odd.append(bytes, static_cast<std::size_t>(got));
-        const std::size_t count = odd.size() / 2;
-        std::memcpy(buffer, odd.data(), count * 2);
-        odd.erase(0, count * 2);
+        bytes.append(block, static_cast<std::size_t>(got));
+        const std::size_t frames = bytes.size() / kFrameBytes;
         std::lock_guard lock(mutex_);
-        samples_.insert(samples_.end(), buffer, buffer + count);
+        for (std::size_t f = 0; f < frames; ++f) {
+            std::int16_t left = 0;
+            std::int16_t right = 0;
+            std::memcpy(&left, bytes.data() + f * kFrameBytes, sizeof left);
+            std::memcpy(&right, bytes.data() + f * kFrameBytes + sizeof left, sizeof right);
+            samples_.push_back(static_cast<std::int16_t>((left + right) / 2));
+            reference_.push_back(static_cast<std::int16_t>((left - right) / 2));
+        }
+        bytes.erase(0, frames * kFrameBytes);
         arrivals_.push_back({samples_.size(), now});
     }
 }
@@ -142,9 +149,22 @@ std::size_t TRecorder::SampleAt(TClock::time_point time) const {
     return low;
 }
 
+double TRecorder::TickLateMs(const std::vector<TClock::time_point>& ticks, TClock::time_point at) const {
+    const auto after = std::upper_bound(ticks.begin(), ticks.end(), at);
+    if (after == ticks.begin()) return 1e9;
+    const TClock::time_point tick = *std::prev(after);
+    const std::size_t heard = FirstLoud(reference_, SampleAt(tick - std::chrono::milliseconds(20)), kTickLoud);
+    if (heard == std::string::npos) return 1e9;
+    return std::chrono::duration<double, std::milli>(TimeOf(heard) - tick).count();
+}
+
 TFeeder::TFeeder(std::vector<std::string> command) : child_(command, TChild::TPipes::Input) {
     fcntl(child_.Pipe(), F_SETPIPE_SZ, 4096);
     writer_ = std::thread([this] { Feed(); });
+    // A fresh server takes a second or two before a stream plays: until then
+    // the writes wait, and a sound would be judged against no tick.
+    const TClock::time_point giveUp = TClock::now() + std::chrono::seconds(10);
+    while (Ticks().empty() && TClock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 TFeeder::~TFeeder() {
@@ -155,48 +175,45 @@ TFeeder::~TFeeder() {
     writer_.join();
 }
 
-// Silence a little slower than the real pace, so no backlog builds up and
-// what is written sounds at once.
+// A 5 ms chunk a little slower than the real pace, so no backlog builds up
+// and a tick sounds as soon as it is written.
 void TFeeder::Feed() {
-    const std::vector<std::int16_t> silence(kChunk, 0);
+    const std::vector<std::int16_t> silence(2 * kChunk, 0);
+    std::vector<std::int16_t> tick(2 * kChunk);
+    for (std::size_t n = 0; n < kChunk; ++n) {
+        const auto sample = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 880 * n / TSoundServer::kRate));
+        tick[2 * n] = sample;
+        tick[2 * n + 1] = static_cast<std::int16_t>(-sample);
+    }
+    constexpr int kChunksPerTick = TFeeder::kTickEvery.count() / 5;
     TClock::time_point next = TClock::now();
-    for (;;) {
-        std::vector<std::int16_t> tone;
+    for (int chunk = 0;; ++chunk) {
+        const bool ticks = chunk % kChunksPerTick == kChunksPerTick - 1;
         {
             std::lock_guard lock(mutex_);
             if (stop_) return;
-            tone.swap(tone_);
-            if (!tone.empty()) toneAt_ = TClock::now();
+            if (ticks) ticks_.push_back(TClock::now());
         }
-        const std::vector<std::int16_t>& chunk = tone.empty() ? silence : tone;
         try {
-            child_.Write(chunk.data(), chunk.size());
+            child_.Write((ticks ? tick : silence).data(), 2 * kChunk);
         } catch (const std::runtime_error&) {
             return;  // the server went
         }
-        next += std::chrono::microseconds(1010000 * static_cast<long>(chunk.size()) / TSoundServer::kRate);
+        next += std::chrono::microseconds(1010000 * static_cast<long>(kChunk) / TSoundServer::kRate);
         std::this_thread::sleep_until(next);
     }
 }
 
-TClock::time_point TFeeder::PlayTone(std::vector<std::int16_t> tone) {
-    {
-        std::lock_guard lock(mutex_);
-        tone_ = std::move(tone);
-        toneAt_ = {};
-    }
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::lock_guard lock(mutex_);
-        if (toneAt_ != TClock::time_point{}) return toneAt_;
-    }
+std::vector<TClock::time_point> TFeeder::Ticks() {
+    std::lock_guard lock(mutex_);
+    return ticks_;
 }
 
 TSoundServer::TSoundServer() {
     char pattern[] = "/tmp/zolvex-sound-XXXXXX";
     directory_ = mkdtemp(pattern);
     const std::string config = directory_ + "/server.pa";
-    std::ofstream(config) << "load-module module-null-sink sink_name=" << kSink << " rate=" << kRate << " channels=1\n"
+    std::ofstream(config) << "load-module module-null-sink sink_name=" << kSink << " rate=" << kRate << " channels=2\n"
                           << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket(directory_)
                           << "\nset-default-sink " << kSink << "\n";
     setenv("XDG_RUNTIME_DIR", directory_.c_str(), 1);
@@ -244,13 +261,6 @@ TSoundServer::~TSoundServer() {
 std::unique_ptr<TRecorder> TSoundServer::Record() const { return std::make_unique<TRecorder>(Stream("--record")); }
 
 std::unique_ptr<TFeeder> TSoundServer::Feed() const { return std::make_unique<TFeeder>(Stream("--playback")); }
-
-std::vector<std::int16_t> Tone(double hertz, double seconds) {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * TSoundServer::kRate));
-    for (std::size_t n = 0; n < samples.size(); ++n)
-        samples[n] = static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * hertz * n / TSoundServer::kRate));
-    return samples;
-}
 
 std::size_t FirstLoud(const std::vector<std::int16_t>& samples, std::size_t from, int threshold) {
     for (std::size_t n = from; n < samples.size(); ++n)

@@ -32,7 +32,10 @@ private:
     int pipe_ = -1;
 };
 
-// Records the sink's monitor as it is heard. Each sample's time comes from
+// Records the sink's monitor, in stereo: Samples() is what a listener hears
+// (the mean of the two channels), Reference() half their difference, where
+// only a feeder's ticks sound (a mono stream is alike on both channels, so
+// it never reaches it). Each frame's time comes from
 // when it arrived: a sample was heard no later than the arrival of the
 // chunk it came in, less what followed it there, and the arrivals in the
 // next 50 ms bound it tighter. So a late arrival can only make a sound look
@@ -45,9 +48,14 @@ public:
     // read once recording has stopped.
     void Stop();
     const std::vector<std::int16_t>& Samples() const { return samples_; }
+    const std::vector<std::int16_t>& Reference() const { return reference_; }
     TClock::time_point TimeOf(std::size_t sample) const;
     // The first sample heard at or after the time.
     std::size_t SampleAt(TClock::time_point time) const;
+    // How late the last of the ticks written at or before the time was
+    // heard: the delay that the machine and the recording add just then,
+    // to be taken off a sound's own.
+    double TickLateMs(const std::vector<TClock::time_point>& ticks, TClock::time_point at) const;
 
 private:
     void Read();
@@ -56,23 +64,28 @@ private:
     int output_ = -1;
     std::thread reader_;
     std::vector<std::int16_t> samples_;
+    std::vector<std::int16_t> reference_;
     struct TArrival {
-        std::size_t End;  // samples received so far
+        std::size_t End;  // frames received so far
         TClock::time_point At;
     };
     std::vector<TArrival> arrivals_;
     std::mutex mutex_;
 };
 
-// A stream kept running with silence written at the real pace, so that the
-// sink runs (an idle sink sends its monitor nothing) and a tone written
-// into it sounds at once.
+// A stream kept running at the real pace, so that the sink runs (an idle
+// sink sends its monitor nothing). Every kTickEvery it writes a 5 ms tick in
+// opposite phase on the two channels: silent to a listener, heard on the
+// recorder's reference, a clock for judging each sound in the same recording.
 class TFeeder {
 public:
+    static constexpr std::chrono::milliseconds kTickEvery{250};
+
+    // Returns once the stream plays, as its first tick shows.
     explicit TFeeder(std::vector<std::string> command);
     ~TFeeder();
-    // Plays the tone; returns when its first sample was handed to the stream.
-    TClock::time_point PlayTone(std::vector<std::int16_t> tone);
+    // When each tick so far was handed to the stream.
+    std::vector<TClock::time_point> Ticks();
 
 private:
     void Feed();
@@ -80,8 +93,7 @@ private:
     TChild child_;
     std::thread writer_;
     std::mutex mutex_;
-    std::vector<std::int16_t> tone_;
-    TClock::time_point toneAt_{};
+    std::vector<TClock::time_point> ticks_;
     bool stop_ = false;
 };
 
@@ -114,6 +126,5 @@ private:
     bool ready_ = false;
 };
 
-std::vector<std::int16_t> Tone(double hertz, double seconds);
 // The first sample at or after `from` that reaches the threshold, or npos.
 std::size_t FirstLoud(const std::vector<std::int16_t>& samples, std::size_t from, int threshold);
