@@ -155,4 +155,21 @@ TEST(DeepSearch, WeightedEvaluationBeatsTheBallCount) {
     EXPECT_GT(won, 2 * lost) << won << " won, " << lost << " lost";
 }
 
+// A cleared search knows nothing of what it searched before: it answers as
+// a fresh one, to the node. A small table, so old entries would sit in
+// every slot the new search uses.
+TEST(DeepSearch, AClearedSearchAnswersAsAFreshOne) {
+    constexpr int kSmallTable = 10;
+    const TDeepLimits limits{0, 5};
+    TDeepSearch used(TEvaluation::Weighted, kSmallTable);
+    used.Think(StartingPosition(6), csRed, limits);
+    used.Think(StartingPosition(6), csBlue, limits);
+    used.Clear();
+    const TDeepChoice again = used.Think(StartingPosition(5), csRed, limits);
+    const TDeepChoice fresh = TDeepSearch(TEvaluation::Weighted, kSmallTable).Think(StartingPosition(5), csRed, limits);
+    EXPECT_EQ(again.Move, fresh.Move);
+    EXPECT_EQ(again.Score, fresh.Score);
+    EXPECT_EQ(again.Nodes, fresh.Nodes);
+}
+
 }  // namespace

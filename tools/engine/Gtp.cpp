@@ -42,22 +42,15 @@ struct TBoard {
     TCellState ToMove;
 };
 
-// The deep player's table is large: one for the process, which a session
-// clears only when an earlier one has searched with it.
+// The deep player's table is large: one for the process, which each
+// session clears, so that no session plays on what an earlier one learnt.
 class TSharedSearch {
 public:
-    void Forget() {
-        if (used_) search_.Clear();
-        used_ = false;
-    }
-    TDeepChoice Think(const TPosition& p, TCellState side, int thinkMs) {
-        used_ = true;
-        return search_.Think(p, side, {thinkMs, 0});
-    }
+    void Forget() { search_.Clear(); }
+    TDeepChoice Think(const TPosition& p, TCellState side, int thinkMs) { return search_.Think(p, side, {thinkMs, 0}); }
 
 private:
     TDeepSearch search_;
-    bool used_ = false;
 };
 
 TSharedSearch& ProcessSearch() {
