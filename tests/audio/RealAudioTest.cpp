@@ -1,4 +1,5 @@
 #include "DataFiles.h"
+#include "Footprint.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 #include "SoundFiles.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QTimer>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -244,37 +243,6 @@ TEST_F(RealAudio, AWholeComputerGameIsHeardSoundBySound) {
     EXPECT_EQ(cut, 0);
     EXPECT_GT(Requests().size(), 20u);
 }
-
-// Resident memory in kB and threads of this process.
-struct TFootprint {
-    long ResidentKb = 0;
-    long Threads = 0;
-};
-
-// Idle workers of Qt's and GLib's thread pools are not counted: they end
-// by themselves once they have been idle for a while.
-bool IsPoolWorker(const std::string& name) { return name == "Thread (pooled)" || name.rfind("pool-", 0) == 0; }
-
-TFootprint Footprint() {
-    std::ifstream status("/proc/self/status");
-    TFootprint footprint;
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) footprint.ResidentKb = std::stol(line.substr(6));
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        if (!IsPoolWorker(name)) ++footprint.Threads;
-    }
-    return footprint;
-}
-
-// Under the address sanitizer freed memory waits in its quarantine, so the
-// resident size only grows; the threads still count.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kResidentMemoryCounts = false;
-#else
-constexpr bool kResidentMemoryCounts = true;
-#endif
 
 // Size 4, one empty cell: red's move into it fills the board and wins.
 const std::vector<std::string> kRedWinsByOneMove = {"rrrr", "rrrrr", "rrrrrr", "rrr.bbb", "bbbbbb", "bbbbb", "bbbb"};

@@ -1,4 +1,5 @@
 #include "DataFiles.h"
+#include "Footprint.h"
 #include "RawVideo.h"
 #include "VideoDialog.h"
 #include "VideoView.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 
@@ -90,33 +89,6 @@ TEST_F(Video, ShowsUncompressedFrames) {
     view.Stop();
     EXPECT_EQ(Middle(view), qRgb(0, 0, 0));
 }
-
-// Resident memory in kB and threads of this process; idle workers of Qt's
-// and GLib's thread pools are not counted, as they end by themselves.
-struct TFootprint {
-    long ResidentKb = 0;
-    long Threads = 0;
-};
-
-TFootprint Footprint() {
-    TFootprint footprint;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) footprint.ResidentKb = std::stol(line.substr(6));
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name != "Thread (pooled)" && name.rfind("pool-", 0) != 0) ++footprint.Threads;
-    }
-    return footprint;
-}
-
-// Under the address sanitizer freed memory waits in its quarantine.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kResidentMemoryCounts = false;
-#else
-constexpr bool kResidentMemoryCounts = true;
-#endif
 
 // The first showing maps the decoders' libraries for the run; after that
 // each gives back what it took.
