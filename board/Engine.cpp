@@ -20,20 +20,26 @@ int Gain(const TBoardMasks& m, int from, int to, TCellSet other) {
 // The greedy value without walking the balls: an empty cell next to some
 // own ball is a clone target worth the clone plus its captures; one that only a
 // jump reaches is worth its captures alone.
-int Greedy(const TBoardMasks& m, const TSides& s) {
-    const TTargets targets = TargetsOf(m, s.Own, s.Empty);
+int Greedy(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
+    const TTargets targets = TargetsOf(m, own, empty);
     if (!targets.Clones.Any() && !targets.Jumps.Any()) return 0;
-    const TCounts captures = NeighbourCounts(m, s.Other);
+    const TCounts captures = NeighbourCounts(m, other);
     int best = 0;
     if (targets.Clones.Any()) best = kCloneGain + kCaptureGain * MaxCount(captures, targets.Clones);
     if (targets.Jumps.Any()) best = std::max(best, kCaptureGain * MaxCount(captures, targets.Jumps));
     return best;
 }
 
-// The sets after the move, seen from the side that answers it.
-TSides Answering(const TSides& s, const TMoveEffect& e) {
-    const TSides after = Played(s, e);
-    return {after.Other, after.Own, after.Empty};
+// The sets go by value, in registers: a struct of them would go through
+// memory, stored in halves and loaded whole, which stalls the players'
+// innermost step.
+int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty, int depth, int beta);
+
+// The answer to a move, from the sets after it: the side that answers owns
+// what the mover calls other.
+int AnswerValue(const TBoardMasks& m, const TSides& after, int depth, int beta) {
+    return depth == 1 ? Greedy(m, after.Other, after.Own, after.Empty)
+                      : NodeValue(m, after.Other, after.Own, after.Empty, depth - 1, beta);
 }
 
 // The value of a search by the side owning `own` with `depth` levels:
@@ -44,7 +50,8 @@ TSides Answering(const TSides& s, const TMoveEffect& e) {
 // target is one child. Children come in falling gain order; at depth 1 the
 // answers are greedy values, never below 0, so once a gain is no more than
 // the best value found no later child can beat it.
-int NodeValue(const TBoardMasks& m, const TSides& s, int depth, int beta) {
+int NodeValue(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty, int depth, int beta) {
+    const TSides s{own, other, empty};
     const TTargets targets = TargetsOf(m, s.Own, s.Empty);
     const TCellSet clones = targets.Clones;
     const TCellSet jumpTargets = targets.Clones | targets.Jumps;  // every empty cell two steps from an own ball
@@ -55,8 +62,7 @@ int NodeValue(const TBoardMasks& m, const TSides& s, int depth, int beta) {
     // Scores one child; true when the node needs no further child.
     const auto child = [&](int gain, const TMoveEffect& effect) {
         if (depth == 1 && gain <= best) return true;
-        const TSides next = Answering(s, effect);
-        const int answer = depth == 1 ? Greedy(m, next) : NodeValue(m, next, depth - 1, gain - best);
+        const int answer = AnswerValue(m, Played(s, effect), depth, gain - best);
         best = std::max(best, gain - answer);
         return best >= beta;
     };
@@ -89,8 +95,7 @@ template <typename Visit> void ForEachEntry(const TPosition& p, TCellState side,
 // The other side's answer to the move from s to t, as NodeValue reports it.
 int Answer(const TPosition& p, TCellState side, int s, int t, int depth, int beta) {
     const TBoardMasks& m = *p.Masks;
-    const TSides next = Answering(SidesOf(p, side), EffectOf(m, p.Balls[Opponent(side)], s, t));
-    return depth == 1 ? Greedy(m, next) : NodeValue(m, next, depth - 1, beta);
+    return AnswerValue(m, Played(SidesOf(p, side), EffectOf(m, p.Balls[Opponent(side)], s, t)), depth, beta);
 }
 
 // What is known of the answer to the clones into one target: the same
@@ -138,7 +143,9 @@ int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTie
     return best;
 }
 
-int GreedyValue(const TPosition& p, TCellState side) { return Greedy(*p.Masks, SidesOf(p, side)); }
+int GreedyValue(const TPosition& p, TCellState side) {
+    return Greedy(*p.Masks, p.Balls[side], p.Balls[Opponent(side)], p.Empty);
+}
 
 // A depth below 1 would never reach a leaf; it is read as 1.
 std::vector<TEntry> SearchEntries(const TPosition& p, TCellState side, int depth) {
