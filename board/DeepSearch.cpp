@@ -132,8 +132,9 @@ int TDeepSearch::Node(const TPosition& p, TCellState side, std::uint64_t key, in
         if (k == 0) {
             score = -Node(next, other, nextKey, depth - 1, ply + 1, -beta, -alpha);
         } else {
-            // Later moves only have to be shown no better, with a null window.
-            const bool reduced = k >= kFullDepthMoves && depth >= kReducedFromDepth;
+            // Later moves only have to be shown no better, with a null window;
+            // a root that reports several lines gives each its full depth.
+            const bool reduced = k >= kFullDepthMoves && depth >= kReducedFromDepth && (ply > 0 || reduceRoot_);
             score = -Node(next, other, nextKey, depth - (reduced ? 2 : 1), ply + 1, -alpha - 1, -alpha);
             if (reduced && score > alpha && !stopped_)
                 score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
@@ -213,6 +214,7 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     TMoveList rootMoves;
     GenerateMoves(p, side, rootMoves);
     const int lines = std::clamp(limits.Lines, 1, rootMoves.Count);
+    reduceRoot_ = lines == 1;
     rootExcluded_.clear();
     for (int depth = 1; depth <= deepest; ++depth) {
         rootImproved_ = false;

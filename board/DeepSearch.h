@@ -88,5 +88,6 @@ private:
     TClock::time_point deadline_;
     TMove rootBest_;
     bool rootImproved_ = false;        // a root move beat the first one in this depth
+    bool reduceRoot_ = true;           // false when several lines report each root move's own score
     std::vector<TMove> rootExcluded_;  // the better moves of this depth, when it reports several
 };
