@@ -30,7 +30,7 @@ TInterval ScoreShare(const TTally& tally) {
 double EloOfShare(double share) {
     if (share <= 0) return -std::numeric_limits<double>::infinity();
     if (share >= 1) return std::numeric_limits<double>::infinity();
-    return -400 * std::log10(1 / share - 1);
+    return 400 * std::log10(share / (1 - share));  // an even share is +0, not -0
 }
 
 TInterval EloDifference(const TTally& tally) {
