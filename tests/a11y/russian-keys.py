@@ -83,6 +83,10 @@ def run(player):
     def dialog(name=None):
         return lambda: reader.find(player.app, Atspi.Role.DIALOG, name, depth=1)
 
+    # The dialog's name once it is up, for the report.
+    def dialog_named(name):
+        return lambda: name if dialog(name)() else None
+
     def question(text):
         def shown():
             for role in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
@@ -97,7 +101,7 @@ def run(player):
     check("B: blue first", "Cyrillic_i", said("Первым ходит синий"))
     check("R: red first", "Cyrillic_ka", said("Первым ходит красный"))
     check("4: the board size", "4", said("Размер доски 4"))
-    check("F1: the rules", "F1", dialog("Правила"))
+    check("F1: the rules", "F1", dialog_named("Правила"))
     press("Escape")
     reader.wait_for("the rules closed", lambda: not dialog("Правила")())
     check("Ctrl+N: start", "ctrl+Cyrillic_te", lambda: player.frame.get_name() == "Zolvex" and "Zolvex")
