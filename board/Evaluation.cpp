@@ -37,9 +37,18 @@ int EndScore(const TPosition& p, TCellState side) {
 
 bool IsDecided(int score) { return score >= kDecidedScore || score <= -kDecidedScore; }
 
-// Found by games of the deep player against itself with the plain ball
-// count (see README).
-const TEvaluationWeights kEvaluationWeights = {50, -10, 10};
+// Fitted by `zolvex-engine tune` to 1335 games of the deep player against
+// itself at 30 ms a move on sizes 4 to 6 (see README).
+const TEvaluationWeights kTunedWeights = {34, -48, 45};
+
+namespace {
+// The first weights, found by games against the plain ball count. On size 4
+// the fitted ones won no more than half of 600 games against them, so size 4
+// keeps them (see README).
+constexpr TEvaluationWeights kFirstWeights = {50, -10, 10};
+}  // namespace
+
+const TEvaluationWeights& EvaluationWeights(int size) { return size == 4 ? kFirstWeights : kTunedWeights; }
 
 TEvaluationTerms EvaluationTerms(const TPosition& p, TCellState side) {
     const TCellSet own = p.Balls[side];
@@ -57,5 +66,5 @@ int WeightedScore(const TEvaluationTerms& terms, const TEvaluationWeights& weigh
 int Evaluate(const TPosition& p, TCellState side, TEvaluation evaluation) {
     if (evaluation == TEvaluation::BallCount)
         return kBallScore * (p.Balls[side].Count() - p.Balls[Opponent(side)].Count());
-    return WeightedScore(EvaluationTerms(p, side), kEvaluationWeights);
+    return WeightedScore(EvaluationTerms(p, side), EvaluationWeights(p.Masks->Size()));
 }

@@ -37,7 +37,10 @@ struct TEvaluationWeights {
     int OwnExposed;
     int OtherExposed;
 };
-extern const TEvaluationWeights kEvaluationWeights;
+// The weights the search scores with on a board of size; the fitted ones
+// are the tuner's start.
+extern const TEvaluationWeights kTunedWeights;
+const TEvaluationWeights& EvaluationWeights(int size);
 int WeightedScore(const TEvaluationTerms& terms, const TEvaluationWeights& weights);
 
 // An estimate of a position where side can move; always below kDecidedScore.

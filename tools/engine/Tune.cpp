@@ -108,9 +108,9 @@ int RunTune(const std::vector<std::string>& args, std::ostream& out) {
     if (data.Results.empty()) Fail("tune: the games have no positions past the plies skipped");
     Send(out, "games " + std::to_string(files.size()) + " positions " + std::to_string(data.Results.size()) +
                   " skipped plies " + std::to_string(skipped) + "\n");
-    const TScaleFit before = FitScale(data, kEvaluationWeights);
-    Send(out, FitLine("before", kEvaluationWeights, before));
-    const TEvaluationWeights tuned = FitWeights(data, before.Scale, kEvaluationWeights);
+    const TScaleFit before = FitScale(data, kTunedWeights);
+    Send(out, FitLine("before", kTunedWeights, before));
+    const TEvaluationWeights tuned = FitWeights(data, before.Scale, kTunedWeights);
     Send(out, FitLine("after", tuned, FitScale(data, tuned)));
     return 0;
 }
