@@ -7,14 +7,6 @@
 
 namespace {
 
-// Weights in hundredths of a ball, found by games of the deep player
-// against itself with the plain ball count (see README).
-struct TWeights {
-    int Threat;   // per ball of the side to move's best immediate swing
-    int Exposed;  // per own ball next to an empty cell that the other side reaches
-};
-constexpr TWeights kWeights = {50, 10};
-
 // The most balls side's one move can swing: a clone into a cell with k
 // opposing neighbours gains 1 + 2k in the difference, a jump 2k.
 int BestSwing(const TBoardMasks& m, TCellSet own, TCellSet other, TCellSet empty) {
@@ -45,12 +37,34 @@ int EndScore(const TPosition& p, TCellState side) {
 
 bool IsDecided(int score) { return score >= kDecidedScore || score <= -kDecidedScore; }
 
-int Evaluate(const TPosition& p, TCellState side, TEvaluation evaluation) {
+// Fitted by `zolvex-engine tune` to 1335 games of the deep player against
+// itself at 30 ms a move on sizes 4 to 6 (see README).
+const TEvaluationWeights kTunedWeights = {34, -48, 45};
+
+namespace {
+// The first weights, found by games against the plain ball count. On size 4
+// the fitted ones won no more than half of 600 games against them, so size 4
+// keeps them (see README).
+constexpr TEvaluationWeights kFirstWeights = {50, -10, 10};
+}  // namespace
+
+const TEvaluationWeights& EvaluationWeights(int size) { return size == 4 ? kFirstWeights : kTunedWeights; }
+
+TEvaluationTerms EvaluationTerms(const TPosition& p, TCellState side) {
     const TCellSet own = p.Balls[side];
     const TCellSet other = p.Balls[Opponent(side)];
-    const int material = kBallScore * (own.Count() - other.Count());
-    if (evaluation == TEvaluation::BallCount) return material;
     const TBoardMasks& m = *p.Masks;
-    return material + kWeights.Threat * BestSwing(m, own, other, p.Empty) -
-           kWeights.Exposed * (Exposed(m, own, other, p.Empty) - Exposed(m, other, own, p.Empty));
+    return {own.Count() - other.Count(), BestSwing(m, own, other, p.Empty), Exposed(m, own, other, p.Empty),
+            Exposed(m, other, own, p.Empty)};
+}
+
+int WeightedScore(const TEvaluationTerms& terms, const TEvaluationWeights& weights) {
+    return kBallScore * terms.Material + weights.Swing * terms.Swing + weights.OwnExposed * terms.OwnExposed +
+           weights.OtherExposed * terms.OtherExposed;
+}
+
+int Evaluate(const TPosition& p, TCellState side, TEvaluation evaluation) {
+    if (evaluation == TEvaluation::BallCount)
+        return kBallScore * (p.Balls[side].Count() - p.Balls[Opponent(side)].Count());
+    return WeightedScore(EvaluationTerms(p, side), EvaluationWeights(p.Masks->Size()));
 }

@@ -26,6 +26,7 @@ extern const TWholeRange kThinkRange;
 extern const TWholeRange kSearchDepthRange;
 extern const TWholeRange kPerftDepthRange;
 extern const TWholeRange kLinesRange;
+extern const TWholeRange kPliesRange;  // plies of an opening
 
 // The option words after the command, read left to right.
 class TArguments {

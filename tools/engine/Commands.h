@@ -13,5 +13,6 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out);
 int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int RunTune(const std::vector<std::string>& args, std::ostream& out);
 
 extern const char* const kHelp;

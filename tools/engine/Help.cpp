@@ -13,6 +13,7 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
+  zolvex-engine tune [--skip N] DIR...
   zolvex-engine --help
 
 analyse reads positions from FILE, or from standard input without it or
@@ -115,6 +116,20 @@ last one and its balls:
   next red|blue             the side to move, or, when it cannot move:
   over SIDE cannot move, red R blue B winner red|blue|draw
                             the count once the other side took the empty cells
+
+tune reads the .zolvex game files of each DIR (as match --save writes
+them), takes the position before each move after the first --skip N plies
+(default 8), labels it with its game's result for the side to move (a won
+game 1, a lost one 0, a draw 0.5; a game cut short by its balls) and fits
+the deep player's evaluation to them: the chance of winning is taken as
+sigmoid(K * the score in balls), and K and the weights are fitted by the
+least logistic loss, first K for the weights as they are, then both:
+  games G positions P skipped plies N
+  before swing S own-exposed O other-exposed X scale K loss L
+  after swing S own-exposed O other-exposed X scale K loss L
+S, O and X are the weights in hundredths of a ball of the best swing the
+side to move has at once, its balls open to capture and the other side's;
+the result does not depend on the order of the DIRs' files.
 
 Game file format (UTF-8 text, LF or CR LF line ends; blank lines and lines
 starting with # are ignored; the keys in this order):

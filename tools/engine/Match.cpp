@@ -278,7 +278,6 @@ TOption PlayerChoiceOption(std::string word, std::optional<TPlayerChoice>& choic
 }
 
 const TWholeRange kJobsRange{1, 256, "a whole number from 1 to 256"};
-const TWholeRange kPliesRange{0, 100, "a whole number from 0 to 100"};
 const TWholeRange kMoveCapRange{1, 100000, "a whole number from 1 to 100000"};
 const TWholeRange kEloRange{0, 2000, "a whole number from 0 to 2000"};
 
