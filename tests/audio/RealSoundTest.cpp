@@ -140,14 +140,16 @@ TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) 
 TEST_F(RealSound, ASoundRequestedWhileAnotherPlaysCutsItOff) {
     ASSERT_GT(LastLoudMs(TSound::Win), 1500) << "the win sound is loud to its end";
     player_.Preload();
-    const TClock::time_point win = Play(TSound::Win);
+    const TJudged judgedWin = PlayJudged(TSound::Win);
     Rest(500);
-    const TClock::time_point copy = Play(TSound::Copy);
+    const TJudged judgedCopy = PlayJudged(TSound::Copy);
     Rest(LengthMs(TSound::Win));
     recorder_->Stop();
 
-    EXPECT_LT(OnsetMs(win, TSound::Win), 30);
-    EXPECT_LT(OnsetMs(copy, TSound::Copy), 30);
+    EXPECT_LT(JudgedLateMs(judgedWin), 30);
+    EXPECT_LT(JudgedLateMs(judgedCopy), 30);
+    const TClock::time_point win = judgedWin.Request;
+    const TClock::time_point copy = judgedCopy.Request;
     const std::size_t from = recorder_->SampleAt(copy + milliseconds(long(LastLoudMs(TSound::Copy)) + 80));
     const std::size_t until = recorder_->SampleAt(win + milliseconds(long(LastLoudMs(TSound::Win))));
     ASSERT_LT(from, until);
