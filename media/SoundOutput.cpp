@@ -17,9 +17,13 @@
 namespace {
 constexpr int kBufferMs = 40;  // what the stream holds ahead
 constexpr int kFeedMs = 10;
-// The stream stays open this long after a sound's end, so its last
-// samples are heard before it closes.
+// Silence is written this long after a sound's end, so that its last
+// samples are heard.
 constexpr int kTailMs = 150;
+// The connection stays this long after a sound for the next one: a fresh
+// connection is several round trips to the server, which on a loaded
+// machine held a sound back by up to a tenth of a second.
+constexpr int kLingerMs = 3000;
 
 constexpr std::size_t SamplesFor(qint64 ms) { return static_cast<std::size_t>(ms * kOutputRate / 1000); }
 constexpr std::uint32_t BytesFor(qint64 ms) { return static_cast<std::uint32_t>(SamplesFor(ms) * 2); }
@@ -27,14 +31,18 @@ constexpr std::uint32_t BytesFor(qint64 ms) { return static_cast<std::uint32_t>(
 QString PulseReason(int error) { return QString::fromLocal8Bit(pa_strerror(error)); }
 }  // namespace
 
-// Plays one wave at a time on a connection of its own; lives on the sound
-// thread, where every call to the sound library is made.
+// Plays one wave at a time on a connection of its own, kept for the next
+// wave a while; lives on the sound thread, where every call to the sound
+// library is made.
 class TSoundOutput::TStream : public QObject {
 public:
-    // The timer is the stream's child, so it moves to the sound thread with it.
-    TStream() : feed_(this) {
+    // The timers are the stream's children, so they move to the sound thread with it.
+    TStream() : feed_(this), linger_(this) {
         feed_.setTimerType(Qt::PreciseTimer);
         connect(&feed_, &QTimer::timeout, this, &TStream::Feed);
+        linger_.setSingleShot(true);
+        linger_.setInterval(kLingerMs);
+        connect(&linger_, &QTimer::timeout, this, &TStream::Close);
     }
     // A request the thread ended before taking goes under the same lock.
     ~TStream() override {
@@ -69,20 +77,33 @@ private:
         Play(std::move(*request));
     }
 
-    // A null or empty wave only stops what plays.
+    // A null or empty wave only stops what plays. A kept connection may
+    // have lost its server since: the wave then goes to a fresh one.
     void Play(TWave wave) {
-        Close();  // a fresh stream cuts off the old sound at once
-        if (!wave || wave->empty() || !Open()) return;
-        wave_ = std::move(wave);
-        written_ = 0;
-        clock_.start();
-        Feed();
-        feed_.start(kFeedMs);
+        linger_.stop();
+        if (wave_) CutOff();
+        if (!wave || wave->empty()) {
+            Close();
+            return;
+        }
+        if (server_ && Begin(wave)) return;
+        Close();
+        if (!Open()) return;
+        if (!Begin(wave)) Failed();
+    }
+
+    // What the server still holds is dropped, and the sound with it.
+    void CutOff() {
+        feed_.stop();
+        wave_.reset();
+        int error = 0;
+        if (server_ && pa_simple_flush(server_, &error) < 0) Close();
     }
 
     // What the server still holds is dropped with the connection.
     void Close() {
         feed_.stop();
+        linger_.stop();
         wave_.reset();
         if (!server_) return;
         pa_simple_free(server_);
@@ -107,33 +128,53 @@ private:
         return server_ != nullptr;
     }
 
+    // The wave's first samples on the open connection; false, with nothing
+    // said yet, when the server is gone.
+    bool Begin(const TWave& wave) {
+        wave_ = wave;
+        written_ = 0;
+        clock_.start();
+        if (!Write()) return false;
+        feed_.start(kFeedMs);
+        return true;
+    }
+
+    // Until the wave has been heard, then the connection waits for the next one.
+    void Feed() {
+        if (clock_.elapsed() >= qint64(wave_->size()) * 1000 / kOutputRate + kTailMs) {
+            feed_.stop();
+            wave_.reset();
+            linger_.start();
+        } else if (!Write()) {
+            Failed();
+        }
+    }
+
     // Keeps the stream kBufferMs ahead of the clock: the wave, then
     // silence until the wave has been heard, so a short wave still fills
     // what the stream waits for to start.
-    void Feed() {
-        const qint64 elapsed = clock_.elapsed();
-        if (elapsed >= qint64(wave_->size()) * 1000 / kOutputRate + kTailMs) {
-            Close();
-            return;
-        }
-        const std::size_t due = SamplesFor(elapsed + kBufferMs);
-        if (due <= written_) return;
+    bool Write() {
+        const std::size_t due = SamplesFor(clock_.elapsed() + kBufferMs);
+        if (due <= written_) return true;
         std::vector<std::int16_t> chunk(due - written_, 0);
         if (written_ < wave_->size())
             std::copy_n(wave_->data() + written_, std::min(chunk.size(), wave_->size() - written_), chunk.data());
-        int error = 0;
-        if (pa_simple_write(server_, chunk.data(), chunk.size() * 2, &error) < 0) {
-            ReportSoundProblem(QStringLiteral("the audio output failed: ") + PulseReason(error));
-            Close();
-            return;
-        }
+        if (pa_simple_write(server_, chunk.data(), chunk.size() * 2, &error_) < 0) return false;
         written_ = due;
+        return true;
+    }
+
+    void Failed() {
+        ReportSoundProblem(QStringLiteral("the audio output failed: ") + PulseReason(error_));
+        Close();
     }
 
     std::mutex mutex_;
     std::optional<TWave> request_;  // under mutex_
     pa_simple* server_ = nullptr;
-    QTimer feed_{this};  // a child, so it moves to the sound thread with the stream
+    QTimer feed_;
+    QTimer linger_;  // closes the connection kept after a sound
+    int error_ = 0;  // of the last write
     QElapsedTimer clock_;
     TWave wave_;
     std::size_t written_ = 0;  // samples of the wave and its tail

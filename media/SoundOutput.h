@@ -7,11 +7,13 @@
 
 // The program's one sound stream, run on a thread of its own so that a
 // sound starts whatever the window's thread is doing. One sound at a time:
-// a new one cuts off the one playing. Each sound connects to the sound
-// server afresh and the connection closes with the sound, so the program
-// and the server rest between sounds, a server that went away and came
-// back is found by the next sound, and a new default device is used by
-// it. Nothing retries while the server is away: the next sound tries.
+// a new one cuts off the one playing. A sound connects to the sound
+// server unless a connection is kept; it is kept three seconds after a
+// sound, so the sounds of a game start on it, and then closed, so the
+// program and the server rest between sounds. A server that went away and
+// came back is found by the next sound (afresh when a kept connection has
+// lost it), and a new default device is used from the first sound after a
+// rest. Nothing retries while the server is away: the next sound tries.
 class TSoundOutput : public QObject {
     Q_OBJECT
 public:

@@ -119,7 +119,7 @@ TEST_F(RealSound, EachSoundStartsWithin30msOfItsRequestAfterTheStreamHasRested) 
     player_.Preload();
     std::vector<TJudged> requests;
     for (const TSound sound : kSounds) {
-        Rest(3000);
+        Rest(4000);  // longer than the connection is kept after a sound: each connects afresh
         requests.push_back(PlayJudged(sound));
         Rest(LengthMs(sound));
     }
