@@ -22,12 +22,13 @@ public:
     }
 };
 
-class TAnnouncerAccessible : public QAccessibleWidget {
+class TAnnouncementAccessible : public QAccessibleWidget {
 public:
-    explicit TAnnouncerAccessible(TAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit TAnnouncementAccessible(TAnnouncement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<TAnnouncer*>(widget())->Text() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? static_cast<TAnnouncement*>(widget())->Text() : QAccessibleWidget::text(t);
     }
 };
 
@@ -35,7 +36,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
     if (className == QLatin1String("TBoardWidget")) return new TBoardAccessible(static_cast<TBoardWidget*>(object));
     if (className == QLatin1String("TPictureButton"))
         return new TPictureButtonAccessible(static_cast<TPictureButton*>(object));
-    if (className == QLatin1String("TAnnouncer")) return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
+    if (className == QLatin1String("TAnnouncement"))
+        return new TAnnouncementAccessible(static_cast<TAnnouncement*>(object));
     // A top-level plain widget reads as a filler; the main window is a frame.
     if (className == QLatin1String("TMainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

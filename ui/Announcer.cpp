@@ -4,17 +4,31 @@
 
 // A pixel of the window, painted by nothing: hidden or empty objects are
 // skipped by screen readers.
-TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
+TAnnouncement::TAnnouncement(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TAnnouncer::Announce(const QString& text) {
+void TAnnouncement::Show(const QString& text) {
     text_ = text;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {
+    // Each one's interface is made now: one first made by its own
+    // announcement lost that announcement to a listening client now and then.
+    for (TAnnouncement*& notification : notifications_) {
+        notification = new TAnnouncement(window);
+        QAccessible::queryAccessibleInterface(notification);
+    }
+}
+
+void TAnnouncer::Announce(const QString& text) {
+    latest_ = (latest_ + 1) % kNotifications;
+    notifications_[latest_]->Show(text);
 }
 
 #include "moc_Announcer.cpp"

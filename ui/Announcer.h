@@ -1,21 +1,44 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
-// Where the window speaks to assistive technology: a notification with
-// no look of its own whose name is the latest announcement. Each
-// announcement tells a change of name and shows the notification anew,
-// even when the text repeats: screen readers speak a shown notification,
-// while they speak a change of name only on the focused object.
-class TAnnouncer : public QWidget {
+#include <array>
+
+// One notification with no look of its own: showing it tells a screen
+// reader to speak its name.
+class TAnnouncement : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnnouncer(QWidget* parent);
+    explicit TAnnouncement(QWidget* parent);
 
     const QString& Text() const { return text_; }
-    void Announce(const QString& text);
+    // Tells a change of name and shows the notification anew, even when the
+    // text repeats: screen readers speak a shown notification, while they
+    // speak a change of name only on the focused object.
+    void Show(const QString& text);
 
 private:
     QString text_;
+};
+
+// Where the window speaks to assistive technology. A screen reader reads a
+// shown notification's name when it comes to the event, which on a loaded
+// machine can be after the next announcement; so each announcement goes to
+// the next of a few notifications, whose name stays until the round comes
+// back to it.
+class TAnnouncer : public QObject {
+    Q_OBJECT
+public:
+    explicit TAnnouncer(QWidget* window);
+
+    const QString& Text() const { return Latest()->Text(); }
+    TAnnouncement* Latest() const { return notifications_[latest_]; }
+    void Announce(const QString& text);
+
+private:
+    static constexpr std::size_t kNotifications = 4;
+    std::array<TAnnouncement*, kNotifications> notifications_;
+    std::size_t latest_ = 0;
 };

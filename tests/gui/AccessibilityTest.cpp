@@ -192,20 +192,24 @@ TEST_F(Accessibility, TheFlagsNameTheTurnDuringAGame) {
 
 // Each move, the hint and the end are told through the announcer.
 TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
+    const auto latest = [this] { return QAccessible::queryAccessibleInterface(Window().Announcer()->Latest()); };
     Click(Window().SoundButton());
     ChooseItem(Window().PlayerGroup(csBlue), 1);
-    QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(Window().Announcer());
-    EXPECT_EQ(announcer->role(), QAccessible::Notification);
+    EXPECT_EQ(latest()->role(), QAccessible::Notification);
     Click(Window().StartButton());
     Key(Qt::Key_H);
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
-    EXPECT_TRUE(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: из столбца")));
+    EXPECT_TRUE(latest()->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: из столбца")));
     PressCell(0, 0);
     PressCell(0, 1);
-    EXPECT_EQ(announcer->text(QAccessible::Name),
-              QStringLiteral("Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0"));
+    QAccessibleInterface* yourMove = latest();
+    const QString yourMoveText =
+        QStringLiteral("Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0");
+    EXPECT_EQ(yourMove->text(QAccessible::Name), yourMoveText);
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
-    EXPECT_TRUE(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Синий: "))) << "the computer's move";
+    EXPECT_TRUE(latest()->text(QAccessible::Name).startsWith(QStringLiteral("Синий: "))) << "the computer's move";
+    // A screen reader that comes late to the first one's event still reads its own text.
+    EXPECT_EQ(yourMove->text(QAccessible::Name), yourMoveText);
     CloseResultsAsTheyCome();
     ASSERT_TRUE(RunUntil([this] {
         if (Window().Flow().TakesClicks()) {
@@ -215,7 +219,7 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
         }
         return GameIsOver() || Game().InSetup();
     }));
-    EXPECT_TRUE(announcer->text(QAccessible::Name).contains(QStringLiteral("Игра окончена: красные ")));
+    EXPECT_TRUE(latest()->text(QAccessible::Name).contains(QStringLiteral("Игра окончена: красные ")));
 }
 
 class Announcements : public Accessibility {
@@ -223,7 +227,9 @@ protected:
     // The announcement now; that each is shown to a screen reader the
     // screen-reader tests hear.
     std::string Said() {
-        return QAccessible::queryAccessibleInterface(Window().Announcer())->text(QAccessible::Name).toStdString();
+        return QAccessible::queryAccessibleInterface(Window().Announcer()->Latest())
+            ->text(QAccessible::Name)
+            .toStdString();
     }
 };
 
