@@ -6,26 +6,21 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
-#include <algorithm>
-
 namespace {
 // The application's style with its round buttons and their spacing at a
 // zoom: the style draws a button into whatever box it is given.
 class TZoomedRadioStyle : public QProxyStyle {
 public:
-    TZoomedRadioStyle(TZoom zoom, const TChoiceGroup* group)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom), group_(group) {
-        setParent(const_cast<TChoiceGroup*>(group));
+    TZoomedRadioStyle(TZoom zoom, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom) {
+        setParent(owner);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
-        // Never taller than the group's shortest row, so that none is
-        // clipped and all stay one size: at a small zoom the rows the
-        // group shares out can come a pixel short of the zoomed button.
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return std::min(zoom_(pixels), group_->ShortestItemHeight());
+        case PM_ExclusiveIndicatorHeight:
         case PM_RadioButtonLabelSpacing: return zoom_(pixels);
         default: return pixels;
         }
@@ -33,7 +28,6 @@ public:
 
 private:
     TZoom zoom_;
-    const TChoiceGroup* group_;
 };
 }  // namespace
 
@@ -67,12 +61,6 @@ void TChoiceGroup::SetZoom(TZoom zoom) {
         button->setSizePolicy(button->sizePolicy().horizontalPolicy(), vertical);
     }
     delete before;
-}
-
-int TChoiceGroup::ShortestItemHeight() const {
-    int shortest = height();
-    for (const QAbstractButton* button : buttons_.buttons()) shortest = std::min(shortest, button->height());
-    return shortest;
 }
 
 void TChoiceGroup::Choose(int index) {

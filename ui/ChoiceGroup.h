@@ -20,7 +20,6 @@ public:
     QString ItemText(int index) const;
     int ItemCount() const { return static_cast<int>(buttons_.buttons().size()); }
     QAbstractButton* Item(int index) const { return buttons_.button(index); }
-    int ShortestItemHeight() const;
     // Its margins and round buttons at the window's zoom; the text follows
     // the window's font. A style sheet would do, but setting it again
     // drops the font the buttons have from the window.

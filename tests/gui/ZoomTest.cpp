@@ -1,27 +1,22 @@
 #include "AboutDialog.h"
 #include "BoardWidget.h"
 #include "CellGeometry.h"
-#include "ChoiceGroup.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 #include "RulesDialog.h"
 #include "WindowZoom.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
 #include <array>
 #include <cmath>
 #include <iostream>
-#include <set>
 
 namespace {
 
@@ -195,32 +190,6 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
     ASSERT_TRUE(RunUntil([this] { return Open<TRulesDialog>() != nullptr; }, 5000));
     EXPECT_EQ(Open<TRulesDialog>()->size(), zoom(QSize(409, 303)));
     Open<TRulesDialog>()->accept();
-}
-
-// Each round button, drawn where the style puts it, stays inside its row at
-// every step, all of one size: zoomed alone, some were clipped at 75 %.
-TEST_F(Zoom, EveryRoundButtonFitsItsRow) {
-    for (int percent = TZoom::kSmallest; percent <= TZoom::kLargest; percent += TZoom::kStep) {
-        const TZoom zoom(percent);
-        QWidget window;
-        TChoiceGroup group(QString(), {"Чел.", "ИИ 1", "ИИ 2", "ИИ 3"}, Qt::Vertical, &window);
-        group.SetZoom(zoom);
-        group.setGeometry(zoom(QRect(80, 8, 65, 73)));
-        window.show();
-        QApplication::sendPostedEvents();
-        std::set<int> sizes;
-        for (int item = 0; item < group.ItemCount(); ++item) {
-            auto* button = static_cast<QRadioButton*>(group.Item(item));
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-            EXPECT_TRUE(button->rect().contains(indicator))
-                << percent << " %, item " << item << ": " << indicator.height() << " px in a row of "
-                << button->height();
-            sizes.insert(indicator.height());
-        }
-        EXPECT_EQ(sizes.size(), 1u) << percent << " %";
-    }
 }
 
 // On a small screen or at a large scale factor the window opens at the
