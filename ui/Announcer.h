@@ -33,7 +33,6 @@ class TAnnouncer : public QObject {
 public:
     explicit TAnnouncer(QWidget* window);
 
-    const QString& Text() const { return Latest()->Text(); }
     TAnnouncement* Latest() const { return notifications_[latest_]; }
     void Announce(const QString& text);
 
