@@ -105,7 +105,8 @@ TEST(Match, AFixedSeedPlaysTheSameGamesWithOneJobAndWithFour) {
 }
 
 TEST(Match, EachPairPlaysOneOpeningWithColoursSwapped) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolvex-match-test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zolvex-match-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const TRun run = RunTool(MatchArgs({"--games", "4", "--jobs", "2", "--save", dir.string()}));
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -232,6 +233,21 @@ TEST(Match, AGtpEngineIsPlayedAsItsOwnProcess) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(GameLines(run.Out).size(), 2U);
     EXPECT_NE(run.Out.find("moves 20 capped"), std::string::npos) << run.Out;
+}
+
+TEST(Match, NoMoreEnginesStartThanThereAreGames) {
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / ("zolvex-match-engines-" + std::to_string(::getpid()));
+    const std::string engine = "gtp:echo started >> '" + log.string() + "'; exec " + ZOLVEX_ENGINE_PATH + " gtp";
+    const TRun run = RunTool({"match", "--a", "1", "--b", engine, "--gtp-think", "5", "--size", "4", "--games", "2",
+                              "--max-moves", "10", "--jobs", "64"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::ifstream started(log);
+    int count = 0;
+    for (std::string line; std::getline(started, line);) ++count;
+    std::filesystem::remove(log);
+    EXPECT_GE(count, 1);
+    EXPECT_LE(count, 2);
 }
 
 TEST(Match, BadOptionsAreRefusedWithAMessage) {

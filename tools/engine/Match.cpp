@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -77,9 +78,10 @@ TGameOutcome PlayGame(const TMatchSettings& settings, const TOpening& opening, i
     TPosition position = opening.Layout;
     TCellState side = opening.First;
     outcome.Hash = HashStep(14695981039346656037ULL, TZobristKeys::Get().Of(position, side));
-    // The positions since the last clone: only a jump keeps the ball count
-    // and so can come back to a position.
-    std::vector<std::uint64_t> sinceClone{TZobristKeys::Get().Of(position, side)};
+    // How often each position came since the last clone: only a jump keeps
+    // the ball count and so can come back to a position.
+    std::unordered_map<std::uint64_t, int> sinceClone;
+    int repeats = ++sinceClone[TZobristKeys::Get().Of(position, side)];
     const auto play = [&](TMove move, const TMoveNote& note) {
         const int balls = BallCount(position);
         PlayMove(position, side, move);
@@ -90,7 +92,7 @@ TGameOutcome PlayGame(const TMatchSettings& settings, const TOpening& opening, i
         ++outcome.Moves;
         side = Opponent(side);
         if (BallCount(position) != balls) sinceClone.clear();
-        sinceClone.push_back(TZobristKeys::Get().Of(position, side));
+        repeats = ++sinceClone[TZobristKeys::Get().Of(position, side)];
     };
     for (TMove move : opening.Moves) play(move, {});
     const std::uint64_t tieSeed = settings.Seed * 1000003 + static_cast<std::uint64_t>(index);
@@ -100,7 +102,7 @@ TGameOutcome PlayGame(const TMatchSettings& settings, const TOpening& opening, i
             outcome.End = TGameEnd::MoveCap;
             break;
         }
-        if (std::count(sinceClone.begin(), sinceClone.end(), sinceClone.back()) >= kCycleRepeats) {
+        if (repeats >= kCycleRepeats) {
             outcome.End = TGameEnd::Cycle;
             break;
         }
