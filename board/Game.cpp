@@ -65,8 +65,8 @@ bool TGame::Load(const TGameRecord& record) {
 }
 
 TGameRecord TGame::Record() const {
-    if (setup_) return {position_, turn_, players_, {}};
-    return {layout_, first_, players_, history_.Moves()};
+    if (setup_) return {position_, turn_, players_, {}, {}, {}};
+    return {layout_, first_, players_, history_.Moves(), {}, {}};
 }
 
 std::vector<TCellAddr> TGame::Targets(TCellAddr from) const {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -104,6 +105,10 @@ public:
 
     // False at the end of the text.
     bool Next() {
+        if (again_) {
+            again_ = false;
+            return !AtEnd();
+        }
         while (at_ < text_.size()) {
             const std::size_t end = std::min(text_.find('\n', at_), text_.size());
             std::string_view line = text_.substr(at_, end - at_);
@@ -122,6 +127,8 @@ public:
     }
     // The line's number; at the end of the text, the last line's.
     int Number() const { return std::max(number_, 1); }
+    // The next Next() gives this line once more.
+    void Again() { again_ = true; }
     std::string_view Line() const { return line_; }
     const std::vector<std::string_view>& Words() const { return words_; }
     bool AtEnd() const { return words_.empty(); }
@@ -145,6 +152,7 @@ private:
     int number_ = 0;
     std::string_view line_;
     std::vector<std::string_view> words_;
+    bool again_ = false;
 };
 
 std::string Joined(const std::vector<std::string_view>& words) {
@@ -174,6 +182,20 @@ TPlayerKind Player(TLines& lines, std::string_view key) {
     if (words.size() == 2 && words[0] == "computer" && words[1].size() == 1 && words[1][0] >= '1' && words[1][0] <= '3')
         return PlayerKindOf(words[1][0] - '0');
     FailFound(lines.Number(), TFileExpected::Player, Joined(words));
+}
+
+// "engine red|blue TEXT" lines, each side at most once, up to the next line.
+std::array<std::string, 2> Engines(TLines& lines) {
+    std::array<std::string, 2> engines;
+    while (lines.Next() && lines.Words()[0] == "engine") {
+        const auto& words = lines.Words();
+        const int side = words.size() < 3 ? -1 : words[1] == "red" ? csRed : words[1] == "blue" ? csBlue : -1;
+        if (side < 0 || !engines[side].empty()) FailFound(lines.Number(), TFileExpected::Side, lines.Line());
+        const std::string_view line = lines.Line();
+        engines[side] = std::string(line.substr(words[2].data() - line.data()));
+    }
+    lines.Again();
+    return engines;
 }
 
 // The column lines after "layout", up to the "moves" line.
@@ -243,17 +265,52 @@ bool IsCellWord(std::string_view word) {
     return comma != std::string_view::npos && digits(word.substr(0, comma)) && digits(word.substr(comma + 1));
 }
 
+// The words after a move: "score S", "depth D", "nodes N", "ms T", each
+// at most once; none if the words are not these.
+std::optional<TMoveNote> NoteOf(const std::vector<std::string_view>& words) {
+    TMoveNote note;
+    if (words.size() % 2 != 0) return std::nullopt;
+    for (std::size_t k = 2; k < words.size(); k += 2) {
+        std::string_view digits = words[k + 1];
+        const bool negative = words[k] == "score" && digits.starts_with('-');
+        if (negative) digits.remove_prefix(1);
+        if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        const std::uint64_t value = std::stoull(std::string(digits));
+        const auto put = [&](auto& field, std::uint64_t high) {
+            if (field || value > high) return false;
+            field = static_cast<std::remove_reference_t<decltype(*field)>>(value);
+            return true;
+        };
+        constexpr std::uint64_t kIntHigh = 1000000000;
+        const bool taken = words[k] == "score"   ? put(note.Score, kIntHigh)
+                           : words[k] == "depth" ? put(note.Depth, kIntHigh)
+                           : words[k] == "nodes" ? put(note.Nodes, UINT64_MAX)
+                           : words[k] == "ms"    ? put(note.Ms, UINT64_MAX)
+                                                 : false;
+        if (!taken) return std::nullopt;
+        if (negative) note.Score = -*note.Score;
+    }
+    return note;
+}
+
 // Each move is played on the layout as it is read: it must be legal for
-// the side to move, and none may follow the end of the game.
-std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side) {
+// the side to move, and none may follow the end of the game. Notes, if
+// any move has one, are kept one for each move.
+std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side, std::vector<TMoveNote>& notes) {
     const TGeometry& geometry = TGeometry::For(position.Masks->Size());
     const TBoardMasks& masks = *position.Masks;
     std::vector<TCellMove> moves;
     bool first = true;
     while (lines.Next()) {
         const auto& words = lines.Words();
-        if (words.size() != 2 || !IsCellWord(words[0]) || !IsCellWord(words[1]))
+        const std::optional<TMoveNote> note = NoteOf(words);
+        if (words.size() < 2 || !IsCellWord(words[0]) || !IsCellWord(words[1]) || !note)
             FailFound(lines.Number(), TFileExpected::MoveText, lines.Line());
+        if (*note != TMoveNote{}) {
+            notes.resize(moves.size());
+            notes.push_back(*note);
+        }
         const auto from = CellOf(words[0], geometry);
         const auto to = CellOf(words[1], geometry);
         if (!from || !to) FailFound(lines.Number(), TFileExpected::BoardCell, from ? words[1] : words[0]);
@@ -267,6 +324,7 @@ std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side)
         moves.push_back({*from, *to});
         side = Opponent(side);
     }
+    if (!notes.empty()) notes.resize(moves.size());
     return moves;
 }
 
@@ -321,6 +379,25 @@ TGameFileError SystemError(TFileExpected expected, int code) {
     return error;
 }
 
+// An engine's name on one line that reads back as it was written: the
+// command line may hold any byte, the file is UTF-8 text.
+std::string ShownEngine(const std::string& engine) {
+    std::string shown;
+    for (char c : engine)
+        if (c != ' ' || !shown.empty()) shown += c >= ' ' && c <= '~' ? c : '?';
+    while (shown.ends_with(' ')) shown.pop_back();
+    return shown.empty() ? "?" : shown;
+}
+
+std::string NoteText(const TMoveNote& note) {
+    std::string text;
+    if (note.Score) text += " score " + std::to_string(*note.Score);
+    if (note.Depth) text += " depth " + std::to_string(*note.Depth);
+    if (note.Nodes) text += " nodes " + std::to_string(*note.Nodes);
+    if (note.Ms) text += " ms " + std::to_string(*note.Ms);
+    return text;
+}
+
 }  // namespace
 
 std::string_view SideName(TCellState side) { return side == csRed ? "red" : "blue"; }
@@ -341,8 +418,9 @@ TGameFileResult ParseGameFile(std::string_view text) {
         record.First = Choice(lines, "first", {"red", "blue"}, TFileExpected::Side) == 0 ? csRed : csBlue;
         record.Players[csRed] = Player(lines, "red");
         record.Players[csBlue] = Player(lines, "blue");
+        record.Engines = Engines(lines);
         record.Layout = Layout(lines, size);
-        record.Moves = Moves(lines, record.Layout, record.First);
+        record.Moves = Moves(lines, record.Layout, record.First, record.Notes);
         return record;
     } catch (const TFault& fault) {
         return fault.Error;
@@ -398,11 +476,18 @@ std::string GameFileText(const TGameRecord& record) {
         else
             out << "person\n";
     }
+    for (TCellState side : {csRed, csBlue})
+        if (!record.Engines[side].empty())
+            out << "engine " << SideName(side) << ' ' << ShownEngine(record.Engines[side]) << '\n';
     out << "layout\n";
     for (const std::string& column : ColumnsOfPosition(record.Layout)) out << column << '\n';
     out << "moves\n";
-    for (const TCellMove& move : record.Moves)
-        out << move.From.Col << ',' << move.From.Idx << ' ' << move.To.Col << ',' << move.To.Idx << '\n';
+    for (std::size_t k = 0; k < record.Moves.size(); ++k) {
+        const TCellMove& move = record.Moves[k];
+        out << move.From.Col << ',' << move.From.Idx << ' ' << move.To.Col << ',' << move.To.Idx;
+        if (k < record.Notes.size()) out << NoteText(record.Notes[k]);
+        out << '\n';
+    }
     return out.str();
 }
 

@@ -13,14 +13,26 @@
 #include <variant>
 #include <vector>
 
+// What an engine said of a move it chose, as far as it said anything.
+struct TMoveNote {
+    std::optional<int> Score;  // see Evaluation.h
+    std::optional<int> Depth;
+    std::optional<std::uint64_t> Nodes;
+    std::optional<std::uint64_t> Ms;  // the time it took
+    bool operator==(const TMoveNote&) const = default;
+};
+
 // A game as its file keeps it: the layout it started from, who moved
 // first, who plays each side and the moves made. Without moves it is a
-// layout to set up.
+// layout to set up. A match's games also name the engine on each side and
+// note its moves; the window neither shows nor keeps them.
 struct TGameRecord {
     TPosition Layout{5};
     TCellState First = csRed;
     std::array<TPlayerKind, 2> Players{TPlayerKind::Person, TPlayerKind::Person};
     std::vector<TCellMove> Moves;
+    std::array<std::string, 2> Engines;  // by side, empty for none
+    std::vector<TMoveNote> Notes;        // none, or one for each move
 };
 
 // Larger files are refused unread: a real game takes a few kilobytes.

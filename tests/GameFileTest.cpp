@@ -133,6 +133,30 @@ TEST(GameFile, ReadsWhatAPersonMightWrite) {
     EXPECT_EQ(record.Moves, (std::vector<TCellMove>{{{0, 0}, {1, 0}}, {{8, 4}, {8, 2}}}));
 }
 
+// A match's game names its engines and notes their moves; it reads back
+// as written, and a file without them has none.
+TEST(GameFile, KeepsTheEnginesAndTheirNotesOfAMatch) {
+    const std::string text =
+        "zolvex-game 1\nsize 5\nfirst red\nred person\nblue person\n"
+        "engine red deep:100\nengine blue gtp:./old gtp  zolvex-think 100\nlayout\n" +
+        kDefaultLayout + "moves\n0,0 1,0 score -35 depth 7 nodes 51234 ms 98\n8,4 8,2\n4,8 4,7 ms 0\n";
+    const TGameRecord record = Parsed(text);
+    EXPECT_EQ(record.Engines[csRed], "deep:100");
+    EXPECT_EQ(record.Engines[csBlue], "gtp:./old gtp  zolvex-think 100");
+    ASSERT_EQ(record.Notes.size(), 3U);
+    EXPECT_EQ(record.Notes[0], (TMoveNote{-35, 7, 51234, 98}));
+    EXPECT_EQ(record.Notes[1], TMoveNote{});
+    EXPECT_EQ(record.Notes[2], (TMoveNote{{}, {}, {}, 0}));
+    EXPECT_EQ(GameFileText(record), text);
+
+    const TGameRecord plain = Parsed(kGameFileHead + kDefaultLayout + "moves\n0,0 1,0\n");
+    EXPECT_EQ(plain.Engines, (std::array<std::string, 2>{}));
+    EXPECT_TRUE(plain.Notes.empty());
+    TGameRecord named = plain;
+    named.Engines[csRed] = "gtp:\x1b[31m\n\xff engine";
+    EXPECT_EQ(Parsed(GameFileText(named)).Engines[csRed], "gtp:?[31m?? engine");
+}
+
 class BadGameFile : public ::testing::TestWithParam<TBadGameFile> {};
 
 TEST_P(BadGameFile, IsRefusedWithItsLineAndWhatWasExpected) {

@@ -65,23 +65,32 @@ most depth D; MS 0 for no time limit) or gtp:COMMAND (an engine that the
 shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
 zolvex-think MS first). The games come in pairs: both play the same
 opening, a as red in the first and as blue in the second. --openings
-random:K (default random:0) makes each pair's opening K random plies from
-the default layout of --size (default 5); --openings FILE takes the
-positions of FILE in turn (red to move), or a game file's layout and
-moves. --games G (default 2) games are played, --jobs N at once (default
-one per core); a game stops after --max-moves N moves (default 1000) and
+random:K (default random:4) makes each pair's opening K random plies from
+the default layout of --size (default 5), drawn again while they end where
+an earlier pair started; --openings FILE takes the positions of FILE in
+turn (red to move), or a game file's layout and moves. --games G (an even
+number, default 2) games are played, --jobs N at once (default one per
+core, at most G); a game stops after --max-moves N moves (default 1000),
+or when a position comes the third time with the same side to move, and
 is then scored by its balls as they stand. --seed S (default 1) fixes the
 openings and the levels' ties: with players that depend on no clock the
 output is the same for any --jobs. One line per game, in order:
-  game K a red|blue red R blue B moves M [capped] winner a|b|none hash H
-H is a hash of the game's moves. At the end, a's score with its share and
-the Elo difference, each with its 95 % interval:
+  game K a red|blue red R blue B moves M [capped|cycle] winner a|b|none hash H
+H is a hash of the game's layout and moves. At the end, a's score, its
+pairs by a's points in them, its share and the Elo difference, each with
+its 95 % interval (the shares whose likeliest pentanomial of the pairs is
+within the chi-square bound of the best one):
   score a W b L draw D games N
+  pairs P a 2-0 N 1.5-0.5 N 1-1 N 0.5-1.5 N 0-2 N
   share a P % (95 %: LOW to HIGH)
   elo a E (95 %: LOW to HIGH)
---save DIR writes each game to DIR/game-K.zolvex. --sprt ELO0 ELO1 tests
-Elo ELO0 against ELO1 with 5 % error of each kind after every game, stops
-the match as soon as it decides, and ends with
+  cut short C at the move cap R by a repeated position      (if any were)
+  warning: N of G games repeat an earlier game move for move  (if any did)
+--save DIR writes each game to DIR/game-K.zolvex, naming each side's
+engine and noting each move's score, depth, nodes and time. --sprt ELO0
+ELO1 tests Elo ELO0 against ELO1 with 5 % error of each kind after every
+pair, by the exact log-likelihood ratio of the pairs, stops the match as
+soon as it decides, and ends with
   sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open
 
 perft prints the number of move sequences of length D, from the default
@@ -123,13 +132,21 @@ them), takes the position before each move after the first --skip N plies
 game 1, a lost one 0, a draw 0.5; a game cut short by its balls) and fits
 the deep player's evaluation to them: the chance of winning is taken as
 sigmoid(K * the score in balls), and K and the weights are fitted by the
-least logistic loss, first K for the weights as they are, then both:
+least logistic loss, first K for the weights each size plays, then both.
+The fit takes every other pair of games (files 1 and 2, 3 and 4, ... of
+each DIR, a DIR named twice read once) and is held against the other
+pairs: their mean loss at the fitted K, with its standard error from the
+spread between pairs:
   games G positions P skipped plies N
-  before swing S own-exposed O other-exposed X scale K loss L
-  after swing S own-exposed O other-exposed X scale K loss L
+  fit on G games P positions, held out G games P positions
+  before size Z swing S own-exposed O other-exposed X ... scale K loss L held-out H (E)
+  after swing S own-exposed O other-exposed X scale K loss L held-out H (E)
+  held-out gain D (E)
 S, O and X are the weights in hundredths of a ball of the best swing the
 side to move has at once, its balls open to capture and the other side's;
-the result does not depend on the order of the DIRs' files.
+the result does not depend on the order of the DIRs' files. Fitted weights
+that do not lower the held-out loss are refused (no after line, status 2),
+and so are games all drawn and fewer than 4 pairs.
 
 Game file format (UTF-8 text, LF or CR LF line ends; blank lines and lines
 starting with # are ignored; the keys in this order):
@@ -138,8 +155,10 @@ starting with # are ignored; the keys in this order):
   first red|blue            the side that moved first
   red person|computer 1|2|3
   blue person|computer 1|2|3
+  engine red|blue NAME      optional, once a side: the engine that played it
   layout                    then the layout in the position format
   moves                     then one move a line, source then target: C,I C,I
+                            and, optional, a note: score S depth D nodes N ms T
 A file without moves, or that ends after its layout, is a layout; a byte
 order mark at its start is passed over. A file of more than 1048576 bytes,
 or that is not a regular file, is refused unread (by analyse too).

@@ -22,6 +22,7 @@ void AddLabelledPositions(const TGameRecord& game, int skip, TLabelledPositions&
     for (std::size_t ply = 0; ply < game.Moves.size(); ++ply) {
         if (ply >= static_cast<std::size_t>(skip)) {
             into.Terms.push_back(EvaluationTerms(position, side));
+            into.Sizes.push_back(position.Masks->Size());
             movers.push_back(side);
         }
         ApplyMove(position, side, game.Moves[ply].From, game.Moves[ply].To);

@@ -10,6 +10,7 @@
 struct TLabelledPositions {
     std::vector<TEvaluationTerms> Terms;
     std::vector<double> Results;
+    std::vector<int> Sizes;  // of the board, which settles the weights played
 };
 
 // Adds the positions before each of game's moves past the first skip. A

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -54,13 +55,19 @@ std::vector<double> Solve(std::vector<double> a, std::vector<double> b) {
 
 }  // namespace
 
-double LogisticLoss(const TLogisticSamples& samples, const std::vector<double>& c) {
-    double sum = 0;
+std::vector<double> LogisticLosses(const TLogisticSamples& samples, const std::vector<double>& c) {
+    std::vector<double> losses;
+    losses.reserve(samples.Results.size());
     for (std::size_t s = 0; s < samples.Results.size(); ++s) {
         const double z = Dot(&samples.Values[s * samples.Width], c);
-        sum += SoftPlus(z) - samples.Results[s] * z;
+        losses.push_back(SoftPlus(z) - samples.Results[s] * z);
     }
-    return sum / static_cast<double>(samples.Results.size());
+    return losses;
+}
+
+double LogisticLoss(const TLogisticSamples& samples, const std::vector<double>& c) {
+    const std::vector<double> losses = LogisticLosses(samples, c);
+    return std::accumulate(losses.begin(), losses.end(), 0.0) / static_cast<double>(losses.size());
 }
 
 std::vector<double> FitLogistic(const TLogisticSamples& samples, std::vector<double> start) {

@@ -10,7 +10,9 @@ struct TLogisticSamples {
     std::vector<double> Results;  // 1, 0 or 0.5 for a draw
 };
 
-// The mean logistic loss (cross-entropy) of coefficients c on the samples.
+// The logistic loss (cross-entropy) of coefficients c on each sample, and
+// its mean.
+std::vector<double> LogisticLosses(const TLogisticSamples& samples, const std::vector<double>& c);
 double LogisticLoss(const TLogisticSamples& samples, const std::vector<double>& c);
 
 // The coefficients of least loss, by Newton's method from start, with a

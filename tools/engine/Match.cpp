@@ -1,43 +1,45 @@
 #include "Commands.h"
 #include "GameFile.h"
+#include "MatchOpenings.h"
 #include "MatchPlayer.h"
 #include "MatchScore.h"
 #include "Options.h"
 #include "PositionPlay.h"
-#include "PositionReader.h"
-#include "PositionText.h"
+#include "Zobrist.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
 constexpr int kDefaultMoveCap = 1000;
+// Random plies enough that pairs start apart, few enough that the players
+// decide the games.
+constexpr int kDefaultOpeningPlies = 4;
+// A game ends, by its balls as they stand, once a position comes the third
+// time with the same side to move.
+constexpr int kCycleRepeats = 3;
 
-// Where a pair of games starts: the layout, the side to move first and the
-// opening moves both games play before the players take over.
-struct TOpening {
-    TPosition Layout{5};
-    TCellState First = csRed;
-    std::vector<TMove> Moves;
-};
+enum class TGameEnd { Over, MoveCap, Cycle };
 
 struct TGameOutcome {
     bool AIsRed = true;
     int Red = 0;
     int Blue = 0;
     int Moves = 0;  // the opening's included
-    bool Capped = false;
+    TGameEnd End = TGameEnd::Over;
     std::uint64_t Hash = 0;
     TGameRecord Record;
 };
@@ -55,62 +57,11 @@ struct TMatchSettings {
     std::optional<std::pair<double, double>> Sprt;
 };
 
-// Random plies from the default layout, drawn from the pair's own stream;
-// a draw that ends the game is drawn again.
-TOpening RandomOpening(int size, int plies, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    for (;;) {
-        TOpening opening{StartingPosition(size), csRed, {}};
-        TPosition p = opening.Layout;
-        TCellState side = csRed;
-        for (int k = 0; k < plies && CanMove(p, side); ++k) {
-            TMoveList list;
-            GenerateMoves(p, side, list);
-            const TMove move = list.Moves[random() % static_cast<std::uint64_t>(list.Count)];
-            PlayMove(p, side, move);
-            opening.Moves.push_back(move);
-            side = Opponent(side);
-        }
-        if (CanMove(p, side)) return opening;
-    }
-}
+std::uint64_t HashStep(std::uint64_t hash, std::uint64_t value) { return (hash ^ value) * 1099511628211ULL; }
 
-std::vector<TOpening> FileOpenings(const std::string& path, int size) {
-    std::ifstream in(path);
-    if (!in) Fail("--openings: cannot open " + Quoted(path));
-    std::vector<TOpening> openings;
-    const TInputStart start = ReadInputStart(in, Quoted(path));
-    if (start.GameFile) {
-        const TGameFileResult file = ReadGameFile(in, Quoted(path), start.Taken);
-        const TGameRecord& record = RecordOfFile(file, Quoted(path));
-        TOpening opening{record.Layout, record.First, {}};
-        const TBoardMasks& m = *record.Layout.Masks;
-        for (const TCellMove& move : record.Moves)
-            opening.Moves.push_back(
-                {static_cast<std::uint8_t>(m.Bit(move.From)), static_cast<std::uint8_t>(m.Bit(move.To))});
-        openings.push_back(opening);
-    } else {
-        TPositionReader reader(in, Quoted(path), start.Taken);
-        TPositionText text;
-        while (reader.Next(text)) {
-            const TPosition p = PositionOfColumns(text.Columns);
-            if (!CanMove(p, csRed) || !CanMove(p, csBlue))
-                Fail("--openings: a position of " + Quoted(path) + " has a side that cannot move");
-            openings.push_back({p, csRed, {}});
-        }
-    }
-    if (openings.empty()) Fail("--openings: " + Quoted(path) + " holds no position");
-    for (const TOpening& opening : openings)
-        if (opening.Layout.Masks->Size() != size)
-            Fail("--openings: " + Quoted(path) + " holds a board of size " +
-                 std::to_string(opening.Layout.Masks->Size()) + ", not " + std::to_string(size));
-    return openings;
-}
+std::uint64_t HashStep(std::uint64_t hash, TMove move) { return HashStep(HashStep(hash, move.From), move.To); }
 
-std::uint64_t HashStep(std::uint64_t hash, TMove move) {
-    for (std::uint8_t byte : {move.From, move.To}) hash = (hash ^ byte) * 1099511628211ULL;
-    return hash;
-}
+int BallCount(const TPosition& position) { return position.Balls[csRed].Count() + position.Balls[csBlue].Count(); }
 
 // Game index plays its pair's opening; a is red in the first game of each
 // pair and blue in the second.
@@ -119,31 +70,50 @@ TGameOutcome PlayGame(const TMatchSettings& settings, const TOpening& opening, i
     TGameOutcome outcome;
     outcome.AIsRed = index % 2 == 0;
     TMatchPlayer* players[2] = {outcome.AIsRed ? &a : &b, outcome.AIsRed ? &b : &a};
-    outcome.Record = {opening.Layout, opening.First, {TPlayerKind::Person, TPlayerKind::Person}, {}};
-    outcome.Hash = 14695981039346656037ULL;
+    TGameRecord& record = outcome.Record;
+    record.Layout = opening.Layout;
+    record.First = opening.First;
+    record.Engines = {EngineName(outcome.AIsRed ? settings.A : settings.B, settings.GtpThinkMs),
+                      EngineName(outcome.AIsRed ? settings.B : settings.A, settings.GtpThinkMs)};
     TPosition position = opening.Layout;
     TCellState side = opening.First;
-    const auto play = [&](TMove move) {
+    outcome.Hash = HashStep(14695981039346656037ULL, TZobristKeys::Get().Of(position, side));
+    // How often each position came since the last clone: only a jump keeps
+    // the ball count and so can come back to a position.
+    std::unordered_map<std::uint64_t, int> sinceClone;
+    int repeats = ++sinceClone[TZobristKeys::Get().Of(position, side)];
+    const auto play = [&](TMove move, const TMoveNote& note) {
+        const int balls = BallCount(position);
         PlayMove(position, side, move);
         const TBoardMasks& m = *position.Masks;
-        outcome.Record.Moves.push_back({m.Addr(move.From), m.Addr(move.To)});
+        record.Moves.push_back({m.Addr(move.From), m.Addr(move.To)});
+        record.Notes.push_back(note);
         outcome.Hash = HashStep(outcome.Hash, move);
         ++outcome.Moves;
         side = Opponent(side);
+        if (BallCount(position) != balls) sinceClone.clear();
+        repeats = ++sinceClone[TZobristKeys::Get().Of(position, side)];
     };
-    for (TMove move : opening.Moves) play(move);
+    for (TMove move : opening.Moves) play(move, {});
     const std::uint64_t tieSeed = settings.Seed * 1000003 + static_cast<std::uint64_t>(index);
     for (TMatchPlayer* player : players) player->NewGame(position, side, tieSeed);
     while (CanMove(position, side)) {
         if (outcome.Moves >= settings.MoveCap) {
-            outcome.Capped = true;
+            outcome.End = TGameEnd::MoveCap;
             break;
         }
-        const TMove move = players[side]->Choose(position, side);
-        players[Opponent(side)]->Heard(side, move);
-        play(move);
+        if (repeats >= kCycleRepeats) {
+            outcome.End = TGameEnd::Cycle;
+            break;
+        }
+        const auto started = std::chrono::steady_clock::now();
+        TMatchPlayer::TChosen chosen = players[side]->Choose(position, side);
+        chosen.Note.Ms = static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+        players[Opponent(side)]->Heard(side, chosen.Move);
+        play(chosen.Move, chosen.Note);
     }
-    if (!outcome.Capped) FillEmpty(position, Opponent(side));
+    if (outcome.End == TGameEnd::Over) FillEmpty(position, Opponent(side));
     outcome.Red = position.Balls[csRed].Count();
     outcome.Blue = position.Balls[csBlue].Count();
     return outcome;
@@ -160,7 +130,9 @@ std::string GameLine(int index, const TGameOutcome& game) {
     char text[200];
     std::snprintf(text, sizeof text, "game %d a %s red %d blue %d moves %d%s winner %s hash %016" PRIx64 "\n",
                   index + 1, game.AIsRed ? "red" : "blue", game.Red, game.Blue, game.Moves,
-                  game.Capped ? " capped" : "",
+                  game.End == TGameEnd::MoveCap ? " capped"
+                  : game.End == TGameEnd::Cycle ? " cycle"
+                                                : "",
                   result > 0   ? "a"
                   : result < 0 ? "b"
                                : "none",
@@ -178,11 +150,33 @@ std::string Signed(double value) {
 std::string SummaryLines(const TTally& tally) {
     const TInterval share = ScoreShare(tally);
     const TInterval elo = EloDifference(tally);
-    char text[300];
-    std::snprintf(text, sizeof text, "score a %d b %d draw %d games %d\nshare a %.1f %% (95 %%: %.1f to %.1f)\n",
-                  tally.Wins, tally.Losses, tally.Draws, tally.Games(), 100 * share.Value, 100 * share.Low,
-                  100 * share.High);
+    const auto& p = tally.Pairs;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "score a %d b %d draw %d games %d\n"
+                  "pairs %d a 2-0 %d 1.5-0.5 %d 1-1 %d 0.5-1.5 %d 0-2 %d\n"
+                  "share a %.1f %% (95 %%: %.1f to %.1f)\n",
+                  tally.Wins, tally.Losses, tally.Draws, tally.Games(), tally.PairCount(), p[4], p[3], p[2], p[1], p[0],
+                  100 * share.Value, 100 * share.Low, 100 * share.High);
     return text + ("elo a " + Signed(elo.Value) + " (95 %: " + Signed(elo.Low) + " to " + Signed(elo.High) + ")\n");
+}
+
+// Games that end without a winner of the rules, when there are any.
+std::string CutShortLine(int capped, int cycles) {
+    if (capped == 0 && cycles == 0) return {};
+    return "cut short " + std::to_string(capped) + " at the move cap " + std::to_string(cycles) +
+           " by a repeated position\n";
+}
+
+// Games whose moves an earlier game played: the players depend on no clock
+// and the openings came round again.
+std::string RepeatLine(std::vector<std::uint64_t> hashes) {
+    std::sort(hashes.begin(), hashes.end());
+    const auto distinct = std::unique(hashes.begin(), hashes.end()) - hashes.begin();
+    const auto repeats = static_cast<std::ptrdiff_t>(hashes.size()) - distinct;
+    if (repeats == 0) return {};
+    return "warning: " + std::to_string(repeats) + " of " + std::to_string(hashes.size()) +
+           " games repeat an earlier game move for move; the interval counts them as if they were new\n";
 }
 
 void SaveGame(const std::string& dir, int index, const TGameRecord& record) {
@@ -196,18 +190,19 @@ void SaveGame(const std::string& dir, int index, const TGameRecord& record) {
 }
 
 // Games are handed out in order to the jobs and reported in order, so the
-// output is the same for any number of jobs when the players are.
+// output is the same for any number of jobs when the players are. Each
+// game is summed into the tally as it is reported and then let go.
 class TMatch {
 public:
-    TMatch(const TMatchSettings& settings, std::vector<TOpening> openings, std::ostream& out)
-        : settings_(settings), openings_(std::move(openings)), out_(out), done_(settings.Games) {}
+    TMatch(const TMatchSettings& settings, TMatchOpenings openings, std::ostream& out)
+        : settings_(settings), openings_(std::move(openings)), out_(out) {}
 
     int Run() {
         std::vector<std::thread> jobs;
-        for (int k = 0; k < settings_.Jobs; ++k) jobs.emplace_back([this] { Job(); });
+        for (int k = 0; k < std::min(settings_.Jobs, settings_.Games); ++k) jobs.emplace_back([this] { Job(); });
         for (std::thread& job : jobs) job.join();
         if (failure_) std::rethrow_exception(failure_);
-        Send(out_, SummaryLines(tally_));
+        Send(out_, SummaryLines(tally_) + CutShortLine(capped_, cycles_) + RepeatLine(std::move(hashes_)));
         if (settings_.Sprt) {
             const double ratio = SprtRatio(tally_, settings_.Sprt->first, settings_.Sprt->second);
             const TSprtVerdict verdict = SprtVerdict(tally_, settings_.Sprt->first, settings_.Sprt->second);
@@ -222,13 +217,29 @@ public:
     }
 
 private:
+    struct TTakenGame {
+        int Index;
+        TOpening Opening;
+    };
+
+    // The next game and its opening, made as the game starts.
+    std::optional<TTakenGame> Take() {
+        std::lock_guard lock(takeMutex_);
+        if (stop_ || next_ >= settings_.Games) return std::nullopt;
+        const int index = next_++;
+        return TTakenGame{index, openings_.ForPair(index / 2)};
+    }
+
+    // The players come with the job's first game: a job that gets none
+    // starts no engine.
     void Job() {
         try {
-            std::unique_ptr<TMatchPlayer> a = MakePlayer(settings_.A, settings_.GtpThinkMs);
-            std::unique_ptr<TMatchPlayer> b = MakePlayer(settings_.B, settings_.GtpThinkMs);
-            for (int index; (index = next_++) < settings_.Games && !stop_;) {
-                const TOpening& opening = openings_[static_cast<std::size_t>(index / 2) % openings_.size()];
-                Report(index, PlayGame(settings_, opening, index, *a, *b));
+            std::unique_ptr<TMatchPlayer> a;
+            std::unique_ptr<TMatchPlayer> b;
+            while (std::optional<TTakenGame> game = Take()) {
+                if (!a) a = MakePlayer(settings_.A, settings_.GtpThinkMs);
+                if (!b) b = MakePlayer(settings_.B, settings_.GtpThinkMs);
+                Report(game->Index, PlayGame(settings_, game->Opening, game->Index, *a, *b));
             }
         } catch (...) {
             std::lock_guard lock(mutex_);
@@ -238,18 +249,27 @@ private:
     }
 
     // Reports every game that follows the last one reported, and stops
-    // the match once the test decides.
+    // the match once the test decides, which it asks only at the end of a
+    // pair.
     void Report(int index, TGameOutcome game) {
         std::lock_guard lock(mutex_);
-        done_[static_cast<std::size_t>(index)] = std::move(game);
-        while (reported_ < settings_.Games && done_[static_cast<std::size_t>(reported_)] && !decided_) {
-            const TGameOutcome& next = *done_[static_cast<std::size_t>(reported_)];
+        waiting_.emplace(index, std::move(game));
+        while (!decided_ && !waiting_.empty() && waiting_.begin()->first == reported_) {
+            const TGameOutcome next = std::move(waiting_.begin()->second);
+            waiting_.erase(waiting_.begin());
             Send(out_, GameLine(reported_, next));
             if (settings_.SaveDir) SaveGame(*settings_.SaveDir, reported_, next.Record);
             const int result = ResultForA(next);
-            (result > 0 ? tally_.Wins : result < 0 ? tally_.Losses : tally_.Draws) += 1;
+            tally_.AddGame(result);
+            if (reported_ % 2 == 0)
+                pairOpened_ = result;
+            else
+                tally_.AddPair(pairOpened_, result);
+            capped_ += next.End == TGameEnd::MoveCap;
+            cycles_ += next.End == TGameEnd::Cycle;
+            hashes_.push_back(next.Hash);
             ++reported_;
-            if (settings_.Sprt &&
+            if (settings_.Sprt && reported_ % 2 == 0 &&
                 SprtVerdict(tally_, settings_.Sprt->first, settings_.Sprt->second) != TSprtVerdict::Open) {
                 decided_ = true;
                 stop_ = true;
@@ -258,15 +278,20 @@ private:
     }
 
     const TMatchSettings& settings_;
-    std::vector<TOpening> openings_;
-    std::ostream& out_;
-    std::atomic<int> next_ = 0;
+    std::mutex takeMutex_;
+    TMatchOpenings openings_;
+    int next_ = 0;
     std::atomic<bool> stop_ = false;
+    std::ostream& out_;
     std::mutex mutex_;
-    std::vector<std::optional<TGameOutcome>> done_;
+    std::map<int, TGameOutcome> waiting_;  // finished before an earlier one
     int reported_ = 0;
     bool decided_ = false;
     TTally tally_;
+    int pairOpened_ = 0;  // a's result in the first game of the pair being reported
+    int capped_ = 0;
+    int cycles_ = 0;
+    std::vector<std::uint64_t> hashes_;  // of the games reported, for the repeats
     std::exception_ptr failure_;
 };
 
@@ -322,6 +347,9 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     settings.B = *b;
     settings.Size = size.value_or(5);
     settings.Games = games.value_or(2);
+    if (settings.Games % 2 != 0)
+        Fail("--games: expected an even number, the games being played in pairs, found " +
+             std::to_string(settings.Games));
     settings.MoveCap = moveCap.value_or(kDefaultMoveCap);
     settings.Jobs = jobs.value_or(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     settings.Seed = seed.value_or(1);
@@ -333,17 +361,15 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
         if (error) Fail("--save: cannot make " + Quoted(*saveDir) + ": " + error.message());
     }
 
-    std::vector<TOpening> openings;
-    const std::string text = openingsText.value_or("random:0");
+    const std::string text = openingsText.value_or("random:" + std::to_string(kDefaultOpeningPlies));
+    std::optional<TMatchOpenings> openings;
     if (text.starts_with("random:")) {
         const auto plies = DecimalValue(text.substr(7));
         if (!plies || *plies > kPliesRange.High)
             Fail("--openings: expected random:K with K " + kPliesRange.Expected + ", found " + Quoted(text));
-        for (int pair = 0; pair < (settings.Games + 1) / 2; ++pair)
-            openings.push_back(RandomOpening(settings.Size, static_cast<int>(*plies),
-                                             settings.Seed * 7919 + static_cast<std::uint64_t>(pair)));
+        openings = TMatchOpenings::Random(settings.Size, static_cast<int>(*plies), settings.Seed * 7919);
     } else {
-        openings = FileOpenings(text, settings.Size);
+        openings = TMatchOpenings::FromFile(text, settings.Size);
     }
-    return TMatch(settings, std::move(openings), out).Run();
+    return TMatch(settings, std::move(*openings), out).Run();
 }

@@ -19,10 +19,10 @@ public:
     explicit TLevelPlayer(int level) : kind_(PlayerKindOf(level)) {}
     void NewGame(const TPosition&, TCellState, std::uint64_t seed) override { random_.seed(seed); }
     void Heard(TCellState, TMove) override {}
-    TMove Choose(const TPosition& position, TCellState side) override {
+    TChosen Choose(const TPosition& position, TCellState side) override {
         const TChoice choice = ChooseMove(position, side, kind_, [this] { return random_() % 2 == 0; });
         const TBoardMasks& m = *position.Masks;
-        return {static_cast<std::uint8_t>(m.Bit(choice.From)), static_cast<std::uint8_t>(m.Bit(choice.To))};
+        return {{static_cast<std::uint8_t>(m.Bit(choice.From)), static_cast<std::uint8_t>(m.Bit(choice.To))}, {}};
     }
 
 private:
@@ -35,8 +35,9 @@ public:
     explicit TDeepPlayer(const TDeepLimits& limits) : limits_(limits) {}
     void NewGame(const TPosition&, TCellState, std::uint64_t) override { search_.Clear(); }
     void Heard(TCellState, TMove) override {}
-    TMove Choose(const TPosition& position, TCellState side) override {
-        return search_.Think(position, side, limits_).Move;
+    TChosen Choose(const TPosition& position, TCellState side) override {
+        const TDeepChoice choice = search_.Think(position, side, limits_);
+        return {choice.Move, {choice.Score, choice.Depth, choice.Nodes, {}}};
     }
 
 private:
@@ -59,14 +60,14 @@ public:
     void Heard(TCellState side, TMove move) override {
         engine_.Ask(std::string("play ") + ColourWord(side) + " " + MoveText(*masks_, move));
     }
-    TMove Choose(const TPosition& position, TCellState side) override {
+    TChosen Choose(const TPosition& position, TCellState side) override {
         const std::string answer = engine_.Ask(std::string("genmove ") + ColourWord(side));
         std::istringstream words(answer);
         std::string from;
         std::string to;
         words >> from >> to;
         try {
-            return MoveOfText(position, side, from, to);
+            return {MoveOfText(position, side, from, to), {}};
         } catch (const std::invalid_argument& bad) {
             Fail("gtp engine answered genmove with " + Quoted(answer) + ": " + bad.what());
         }
@@ -115,4 +116,14 @@ std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThi
     case TPlayerChoice::TKind::Gtp: return std::make_unique<TGtpPlayer>(choice.Command, gtpThinkMs);
     }
     return nullptr;
+}
+
+std::string EngineName(const TPlayerChoice& choice, int gtpThinkMs) {
+    switch (choice.Kind) {
+    case TPlayerChoice::TKind::Level: return "level " + std::to_string(choice.Level);
+    case TPlayerChoice::TKind::Deep: return choice.Text;
+    case TPlayerChoice::TKind::Gtp:
+        return gtpThinkMs > 0 ? choice.Text + " zolvex-think " + std::to_string(gtpThinkMs) : choice.Text;
+    }
+    return {};
 }

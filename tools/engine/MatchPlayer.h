@@ -2,6 +2,7 @@
 
 #include "CellState.h"
 #include "DeepSearch.h"
+#include "GameFile.h"
 #include "MoveGen.h"
 #include "Position.h"
 
@@ -29,9 +30,17 @@ public:
     virtual void NewGame(const TPosition& position, TCellState toMove, std::uint64_t seed) = 0;
     // The other side's move, already played on the runner's board.
     virtual void Heard(TCellState side, TMove move) = 0;
-    // Side's move in position, which the player plays on its own board if it keeps one.
-    virtual TMove Choose(const TPosition& position, TCellState side) = 0;
+    // Side's move in position, which the player plays on its own board if it
+    // keeps one, with what the player says of it.
+    struct TChosen {
+        TMove Move;
+        TMoveNote Note;
+    };
+    virtual TChosen Choose(const TPosition& position, TCellState side) = 0;
 };
+
+// The engine and its settings as a saved game names them.
+std::string EngineName(const TPlayerChoice& choice, int gtpThinkMs);
 
 // thinkMs is sent to a GTP engine as its time a move, when not 0.
 std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs);

@@ -1,35 +1,107 @@
 #include "MatchScore.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace {
 
-constexpr double kNormal95 = 1.959963984540054;
+// Half the 95 % point of the chi-square distribution with one degree of
+// freedom: the likelihood interval's bound on the log-likelihood drop.
+constexpr double kHalfChiSquare95 = 1.9207294103470710;
+constexpr int kBisections = 200;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 double ShareOfElo(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 
-// The variance of one game's result about the mean share.
-double GameVariance(const TTally& tally, double share) {
-    const double n = tally.Games();
-    return (tally.Wins * std::pow(1 - share, 2) + tally.Draws * std::pow(0.5 - share, 2) +
-            tally.Losses * std::pow(share, 2)) /
-           n;
+// a's share of the points in a pair scored k half points.
+double PairShare(int k) { return k / 4.0; }
+
+double MeanShare(const std::array<int, 5>& pairs, int count) {
+    double sum = 0;
+    for (int k = 0; k < 5; ++k) sum += pairs[k] * PairShare(k);
+    return sum / count;
 }
 
 }  // namespace
 
+int TTally::PairCount() const {
+    int count = 0;
+    for (int n : Pairs) count += n;
+    return count;
+}
+
+void TTally::AddGame(int resultForA) { (resultForA > 0 ? Wins : resultForA < 0 ? Losses : Draws) += 1; }
+
+void TTally::AddPair(int firstForA, int secondForA) { ++Pairs[static_cast<std::size_t>(firstForA + secondForA + 2)]; }
+
+// The largest likelihood of a pentanomial with mean share comes, by its
+// dual, from the one-dimensional concave maximum over t of
+// sum n_k log(1 + t (a_k - share)), t kept where every outcome, seen or
+// not, keeps a weight of at least 0; at the edge an unseen outcome takes
+// the weight the seen ones cannot.
+double PairLogLikelihoodDrop(const std::array<int, 5>& pairs, double share) {
+    int count = 0;
+    for (int n : pairs) count += n;
+    if (count == 0) return 0;
+    const double mean = MeanShare(pairs, count);
+    if (share <= 0 || share >= 1) {
+        // Only pairs all lost (or all won) have such a share at all.
+        const int edge = share <= 0 ? 0 : 4;
+        return pairs[edge] == count ? 0 : kInfinity;
+    }
+    if (mean == share) return 0;
+    const bool above = mean > share;
+    double low = above ? 0 : -1 / (1 - share);
+    double high = above ? 1 / share : 0;
+    const auto slope = [&](double t) {
+        double sum = 0;
+        for (int k = 0; k < 5; ++k) {
+            if (pairs[k] == 0) continue;
+            const double d = PairShare(k) - share;
+            const double weight = 1 + t * d;
+            if (weight <= 0) return d > 0 ? kInfinity : -kInfinity;
+            sum += pairs[k] * d / weight;
+        }
+        return sum;
+    };
+    // The slope falls from its start; the maximum is where it crosses 0,
+    // or at the far edge if it never does.
+    const double edge = above ? high : low;
+    double t = edge;
+    if ((above && slope(edge) < 0) || (!above && slope(edge) > 0)) {
+        for (int step = 0; step < kBisections; ++step) {
+            const double middle = (low + high) / 2;
+            (slope(middle) > 0 ? low : high) = middle;
+        }
+        t = (low + high) / 2;
+    }
+    double drop = 0;
+    for (int k = 0; k < 5; ++k)
+        if (pairs[k] > 0) drop += pairs[k] * std::log(1 + t * (PairShare(k) - share));
+    return drop;
+}
+
 TInterval ScoreShare(const TTally& tally) {
-    if (tally.Games() == 0) return {0.5, 0, 1};
-    const double share = tally.Points() / tally.Games();
-    const double margin = kNormal95 * std::sqrt(GameVariance(tally, share) / tally.Games());
-    return {share, std::max(0.0, share - margin), std::min(1.0, share + margin)};
+    const int count = tally.PairCount();
+    if (count == 0) return {0.5, 0, 1};
+    const double mean = MeanShare(tally.Pairs, count);
+    // The drop grows away from the mean on either side, so each bound is
+    // where it reaches the chi-square's.
+    const auto bound = [&](double inside, double outside) {
+        if (PairLogLikelihoodDrop(tally.Pairs, outside) <= kHalfChiSquare95) return outside;
+        for (int step = 0; step < kBisections; ++step) {
+            const double middle = (inside + outside) / 2;
+            (PairLogLikelihoodDrop(tally.Pairs, middle) <= kHalfChiSquare95 ? inside : outside) = middle;
+        }
+        return (inside + outside) / 2;
+    };
+    return {mean, bound(mean, 0), bound(mean, 1)};
 }
 
 double EloOfShare(double share) {
-    if (share <= 0) return -std::numeric_limits<double>::infinity();
-    if (share >= 1) return std::numeric_limits<double>::infinity();
+    if (share <= 0) return -kInfinity;
+    if (share >= 1) return kInfinity;
     return 400 * std::log10(share / (1 - share));  // an even share is +0, not -0
 }
 
@@ -39,18 +111,7 @@ TInterval EloDifference(const TTally& tally) {
 }
 
 double SprtRatio(const TTally& tally, double elo0, double elo1) {
-    const double n = tally.Games();
-    if (n == 0) return 0;
-    // Half a win and half a loss more give a run of equal results a spread.
-    const double wins = tally.Wins + 0.5;
-    const double losses = tally.Losses + 0.5;
-    const double share = (wins + 0.5 * tally.Draws) / (n + 1);
-    const double variance =
-        (wins * std::pow(1 - share, 2) + tally.Draws * std::pow(0.5 - share, 2) + losses * std::pow(share, 2)) /
-        (n + 1);
-    const double s0 = ShareOfElo(elo0);
-    const double s1 = ShareOfElo(elo1);
-    return n * (s1 - s0) * (2 * share - s0 - s1) / (2 * variance);
+    return PairLogLikelihoodDrop(tally.Pairs, ShareOfElo(elo0)) - PairLogLikelihoodDrop(tally.Pairs, ShareOfElo(elo1));
 }
 
 TSprtVerdict SprtVerdict(const TTally& tally, double elo0, double elo1) {
