@@ -7,11 +7,16 @@
 #include "PositionReader.h"
 #include "PositionText.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +55,7 @@ struct TMatchSettings {
     int MoveCap = kDefaultMoveCap;
     int Jobs = 1;
     std::uint64_t Seed = 1;
-    int GtpThinkMs = 0;
+    TGtpTimes GtpTimes;
     std::optional<std::string> SaveDir;
     std::optional<std::pair<double, double>> Sprt;
 };
@@ -185,14 +190,33 @@ std::string SummaryLines(const TTally& tally) {
     return text + ("elo a " + Signed(elo.Value) + " (95 %: " + Signed(elo.Low) + " to " + Signed(elo.High) + ")\n");
 }
 
+// Written beside its final name and renamed over it once whole, so a full
+// disk or a lost write leaves no cut-off game for tune to read.
 void SaveGame(const std::string& dir, int index, const TGameRecord& record) {
     char name[32];
     std::snprintf(name, sizeof name, "game-%05d.zolvex", index + 1);
     const std::filesystem::path path = std::filesystem::path(dir) / name;
-    std::ofstream file(path);
-    file << GameFileText(record);
-    file.close();
-    if (!file) Fail("--save: cannot write " + Quoted(path.string()));
+    std::string temporary = path.string() + ".partial-XXXXXX";
+    const auto failed = [&](int error) {
+        Fail("--save: cannot write " + Quoted(path.string()) + ": " + std::strerror(error));
+    };
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) failed(errno);
+    const std::string text = GameFileText(record);
+    // mkstemp's 0600 would hide the games from others, unlike a file made afresh.
+    int error = fchmod(fd, 0644) != 0 ? errno : 0;
+    for (std::size_t done = 0; done < text.size() && !error;) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno != EINTR) error = errno;
+        if (wrote > 0) done += static_cast<std::size_t>(wrote);
+    }
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error) {
+        unlink(temporary.c_str());
+        failed(error);
+    }
 }
 
 // Games are handed out in order to the jobs and reported in order, so the
@@ -206,8 +230,9 @@ public:
         std::vector<std::thread> jobs;
         for (int k = 0; k < settings_.Jobs; ++k) jobs.emplace_back([this] { Job(); });
         for (std::thread& job : jobs) job.join();
-        if (failure_) std::rethrow_exception(failure_);
+        // The games finished before a fault still count.
         Send(out_, SummaryLines(tally_));
+        if (failure_) std::rethrow_exception(failure_);
         if (settings_.Sprt) {
             const double ratio = SprtRatio(tally_, settings_.Sprt->first, settings_.Sprt->second);
             const TSprtVerdict verdict = SprtVerdict(tally_, settings_.Sprt->first, settings_.Sprt->second);
@@ -224,8 +249,8 @@ public:
 private:
     void Job() {
         try {
-            std::unique_ptr<TMatchPlayer> a = MakePlayer(settings_.A, settings_.GtpThinkMs);
-            std::unique_ptr<TMatchPlayer> b = MakePlayer(settings_.B, settings_.GtpThinkMs);
+            std::unique_ptr<TMatchPlayer> a = MakePlayer(settings_.A, settings_.GtpTimes);
+            std::unique_ptr<TMatchPlayer> b = MakePlayer(settings_.B, settings_.GtpTimes);
             for (int index; (index = next_++) < settings_.Games && !stop_;) {
                 const TOpening& opening = openings_[static_cast<std::size_t>(index / 2) % openings_.size()];
                 Report(index, PlayGame(settings_, opening, index, *a, *b));
@@ -244,8 +269,9 @@ private:
         done_[static_cast<std::size_t>(index)] = std::move(game);
         while (reported_ < settings_.Games && done_[static_cast<std::size_t>(reported_)] && !decided_) {
             const TGameOutcome& next = *done_[static_cast<std::size_t>(reported_)];
-            Send(out_, GameLine(reported_, next));
+            // A game that cannot be saved is not counted.
             if (settings_.SaveDir) SaveGame(*settings_.SaveDir, reported_, next.Record);
+            Send(out_, GameLine(reported_, next));
             const int result = ResultForA(next);
             (result > 0 ? tally_.Wins : result < 0 ? tally_.Losses : tally_.Draws) += 1;
             ++reported_;
@@ -305,7 +331,7 @@ TOption SprtOption(std::optional<std::pair<double, double>>& sprt) {
 int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "match");
     std::optional<TPlayerChoice> a, b;
-    std::optional<int> size, games, moveCap, jobs, gtpThink;
+    std::optional<int> size, games, moveCap, jobs, gtpThink, gtpTimeout;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> openingsText, saveDir;
     TMatchSettings settings;
@@ -314,8 +340,9 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
         {PlayerChoiceOption("--a", a), PlayerChoiceOption("--b", b), NumberOption("--size", size, kSizeRange),
          NumberOption("--games", games, kGamesRange), NumberOption("--max-moves", moveCap, kMoveCapRange),
          NumberOption("--jobs", jobs, kJobsRange), NumberOption("--seed", seed, kSeedRange),
-         NumberOption("--gtp-think", gtpThink, kThinkRange), TextOption("--openings", openingsText, "random:K or FILE"),
-         TextOption("--save", saveDir, "DIR"), SprtOption(settings.Sprt)},
+         NumberOption("--gtp-think", gtpThink, kThinkRange), NumberOption("--gtp-timeout", gtpTimeout, kThinkRange),
+         TextOption("--openings", openingsText, "random:K or FILE"), TextOption("--save", saveDir, "DIR"),
+         SprtOption(settings.Sprt)},
         NoFile("match", "reads no file"));
     if (!a || !b) Fail("match: expected --a PLAYER and --b PLAYER");
     settings.A = *a;
@@ -325,7 +352,8 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     settings.MoveCap = moveCap.value_or(kDefaultMoveCap);
     settings.Jobs = jobs.value_or(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     settings.Seed = seed.value_or(1);
-    settings.GtpThinkMs = gtpThink.value_or(0);
+    settings.GtpTimes.ThinkMs = gtpThink.value_or(0);
+    settings.GtpTimes.TimeoutMs = gtpTimeout.value_or(settings.GtpTimes.TimeoutMs);
     settings.SaveDir = saveDir;
     if (saveDir) {
         std::error_code error;

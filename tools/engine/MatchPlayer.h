@@ -33,5 +33,10 @@ public:
     virtual TMove Choose(const TPosition& position, TCellState side) = 0;
 };
 
-// thinkMs is sent to a GTP engine as its time a move, when not 0.
-std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs);
+// How the runner speaks to a GTP engine.
+struct TGtpTimes {
+    int ThinkMs = 0;        // sent as its time a move, when not 0
+    int TimeoutMs = 10000;  // how late past that an answer may come
+};
+
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, const TGtpTimes& gtpTimes);
