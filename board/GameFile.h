@@ -84,7 +84,8 @@ TGameFileResult ParseGameFile(std::string_view text);
 // or a directory, a FIFO or a device; none for a regular file.
 std::optional<TGameFileError> NotARegularFile(const std::string& path);
 // The file at path: a regular file of at most kMaxGameFileBytes, checked
-// before it is opened, so a FIFO or a device is never read.
+// before it is opened and again on what was opened, so a FIFO or a device
+// is never read, nor waited for, even when swapped in between.
 TGameFileResult LoadGameFile(const std::string& path);
 std::string GameFileText(const TGameRecord& record);
 
