@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -363,20 +364,6 @@ std::optional<TGameFileError> KindError(mode_t mode) {
     return FileError(TFileExpected::RegularFile, TFileFound::OtherFile);
 }
 
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 std::optional<TGameFileError> NotARegularFile(const std::string& path) {
@@ -385,21 +372,33 @@ std::optional<TGameFileError> NotARegularFile(const std::string& path) {
     return KindError(status.st_mode);
 }
 
-// Checked by its path first, so that a device is not even opened, then
-// opened without waiting (a FIFO's open waits for a writer) and checked
-// again on what was opened: a FIFO or a device swapped in between is
-// refused as well, never read.
-TGameFileResult LoadGameFile(const std::string& path) {
+TOpenedFile::~TOpenedFile() {
+    if (fd_ >= 0) close(fd_);
+}
+
+TOpenedFile::TOpenedFile(TOpenedFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), bytes_(other.bytes_) {}
+
+int TOpenedFile::Release() { return std::exchange(fd_, -1); }
+
+std::variant<TOpenedFile, TGameFileError> OpenRegularFile(const std::string& path) {
     if (std::optional<TGameFileError> problem = NotARegularFile(path)) return *problem;
-    const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0) return SystemError(TFileExpected::ReadableFile, errno);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return SystemError(TFileExpected::ReadableFile, errno);
+    TOpenedFile file(fd, 0);
     struct stat status {};
-    if (fstat(file.Fd(), &status) != 0) return SystemError(TFileExpected::ReadableFile, errno);
+    if (fstat(fd, &status) != 0) return SystemError(TFileExpected::ReadableFile, errno);
     if (std::optional<TGameFileError> problem = KindError(status.st_mode)) return *problem;
-    if (std::optional<TGameFileError> problem = TooLarge(static_cast<std::uint64_t>(status.st_size))) return *problem;
-    const int flags = fcntl(file.Fd(), F_GETFL);
-    if (flags < 0 || fcntl(file.Fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return SystemError(TFileExpected::ReadableFile, errno);
+    return TOpenedFile(file.Release(), static_cast<std::uint64_t>(status.st_size));
+}
+
+TGameFileResult LoadGameFile(const std::string& path) {
+    std::variant<TOpenedFile, TGameFileError> opened = OpenRegularFile(path);
+    if (const auto* error = std::get_if<TGameFileError>(&opened)) return *error;
+    const TOpenedFile& file = std::get<TOpenedFile>(opened);
+    if (std::optional<TGameFileError> problem = TooLarge(file.Bytes())) return *problem;
     // One byte past the bound, so a file that grew since is still refused.
     std::string text(kMaxGameFileBytes + 1, '\0');
     std::size_t got = 0;
