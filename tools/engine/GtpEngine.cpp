@@ -48,13 +48,10 @@ TGtpEngine::~TGtpEngine() {
     // The answer to quit is read before the pipes close, so the engine
     // never writes to a closed one.
     if (!broken_) {
-        const int margin = marginMs_;
-        marginMs_ = static_cast<int>(std::min<long>(marginMs_, kQuitGrace.count()));
         try {
-            Ask("quit");
+            AskBy("quit", TClock::now() + kQuitGrace);
         } catch (const TBadInput&) {
         }
-        marginMs_ = margin;
     }
     process_->Stop(kQuitGrace);
 }
@@ -101,8 +98,11 @@ std::string TGtpEngine::ReadLine(const std::string& command, TEngineProcess::TDe
 }
 
 std::string TGtpEngine::Ask(const std::string& command, int thinkMs) {
+    return AskBy(command, TClock::now() + std::chrono::milliseconds(thinkMs + marginMs_));
+}
+
+std::string TGtpEngine::AskBy(const std::string& command, TEngineProcess::TDeadline deadline) {
     if (broken_) Fault("it is asked nothing more after a fault");
-    const TEngineProcess::TDeadline deadline = TClock::now() + std::chrono::milliseconds(thinkMs + marginMs_);
     const TEngineProcess::TIo sent = process_->Write(command + "\n", deadline);
     if (sent.Kind == TIoKind::TimedOut) Fault("it took no command " + Quoted(command) + " within its deadline");
     if (sent.Kind != TIoKind::Done) {

@@ -28,6 +28,7 @@ public:
     [[noreturn]] void Fault(const std::string& what);
 
 private:
+    std::string AskBy(const std::string& command, TEngineProcess::TDeadline deadline);
     std::string ReadLine(const std::string& command, TEngineProcess::TDeadline deadline);
     void Fill(const std::string& command, TEngineProcess::TDeadline deadline);
 
