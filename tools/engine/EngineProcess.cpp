@@ -26,7 +26,8 @@ bool Ready(int fd, short events, TEngineProcess::TDeadline deadline) {
         const int got = poll(&wanted, 1, MsUntil(deadline));
         if (got > 0) return true;
         if (got == 0) return false;
-        if (errno != EINTR) return true;  // the read or write that follows says why
+        // A failed poll is tried again until the deadline, so it cannot spin for ever.
+        if (errno != EINTR && TClock::now() >= deadline) return false;
     }
 }
 
