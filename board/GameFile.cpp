@@ -4,13 +4,15 @@
 #include "PositionPlay.h"
 #include "PositionText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -398,17 +400,20 @@ std::string NoteText(const TMoveNote& note) {
     return text;
 }
 
+std::optional<TGameFileError> TooLarge(std::uint64_t bytes) {
+    if (bytes <= kMaxGameFileBytes) return std::nullopt;
+    TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);
+    error.FoundNumber = bytes;
+    return error;
+}
+
 }  // namespace
 
 std::string_view SideName(TCellState side) { return side == csRed ? "red" : "blue"; }
 
 TGameFileResult ParseGameFile(std::string_view text) {
     try {
-        if (text.size() > kMaxGameFileBytes) {
-            TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);
-            error.FoundNumber = text.size();
-            return error;
-        }
+        if (std::optional<TGameFileError> problem = TooLarge(text.size())) return *problem;
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
         CheckText(text);
         TLines lines(text);
@@ -427,39 +432,62 @@ TGameFileResult ParseGameFile(std::string_view text) {
     }
 }
 
+namespace {
+
+std::optional<TGameFileError> KindError(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) return FileError(TFileExpected::RegularFile, TFileFound::Directory);
+    if (S_ISFIFO(mode)) return FileError(TFileExpected::RegularFile, TFileFound::Fifo);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return FileError(TFileExpected::RegularFile, TFileFound::Device);
+    return FileError(TFileExpected::RegularFile, TFileFound::OtherFile);
+}
+
+}  // namespace
+
 std::optional<TGameFileError> NotARegularFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (code) return SystemError(TFileExpected::ReadableFile, code.value());
-    switch (status.type()) {
-    case fs::file_type::regular: return std::nullopt;
-    case fs::file_type::directory: return FileError(TFileExpected::RegularFile, TFileFound::Directory);
-    case fs::file_type::fifo: return FileError(TFileExpected::RegularFile, TFileFound::Fifo);
-    case fs::file_type::block:
-    case fs::file_type::character: return FileError(TFileExpected::RegularFile, TFileFound::Device);
-    default: return FileError(TFileExpected::RegularFile, TFileFound::OtherFile);
-    }
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return SystemError(TFileExpected::ReadableFile, errno);
+    return KindError(status.st_mode);
+}
+
+TOpenedFile::~TOpenedFile() {
+    if (fd_ >= 0) close(fd_);
+}
+
+TOpenedFile::TOpenedFile(TOpenedFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), bytes_(other.bytes_) {}
+
+int TOpenedFile::Release() { return std::exchange(fd_, -1); }
+
+std::variant<TOpenedFile, TGameFileError> OpenRegularFile(const std::string& path) {
+    if (std::optional<TGameFileError> problem = NotARegularFile(path)) return *problem;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return SystemError(TFileExpected::ReadableFile, errno);
+    TOpenedFile file(fd, 0);
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return SystemError(TFileExpected::ReadableFile, errno);
+    if (std::optional<TGameFileError> problem = KindError(status.st_mode)) return *problem;
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return SystemError(TFileExpected::ReadableFile, errno);
+    return TOpenedFile(file.Release(), static_cast<std::uint64_t>(status.st_size));
 }
 
 TGameFileResult LoadGameFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    if (std::optional<TGameFileError> problem = NotARegularFile(path)) return *problem;
-    std::error_code code;
-    const std::uintmax_t size = fs::file_size(path, code);
-    if (!code && size > kMaxGameFileBytes) {
-        TGameFileError error = FileError(TFileExpected::SmallFile, TFileFound::Bytes);
-        error.FoundNumber = size;
-        return error;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SystemError(TFileExpected::ReadableFile, errno ? errno : EACCES);
+    std::variant<TOpenedFile, TGameFileError> opened = OpenRegularFile(path);
+    if (const auto* error = std::get_if<TGameFileError>(&opened)) return *error;
+    const TOpenedFile& file = std::get<TOpenedFile>(opened);
+    if (std::optional<TGameFileError> problem = TooLarge(file.Bytes())) return *problem;
     // One byte past the bound, so a file that grew since is still refused.
     std::string text(kMaxGameFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return SystemError(TFileExpected::ReadableFile, errno ? errno : EIO);
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t part = read(file.Fd(), text.data() + got, text.size() - got);
+        if (part < 0 && errno == EINTR) continue;
+        if (part < 0) return SystemError(TFileExpected::ReadableFile, errno);
+        if (part == 0) break;
+        got += static_cast<std::size_t>(part);
+    }
+    text.resize(got);
     return ParseGameFile(text);
 }
 

@@ -95,8 +95,28 @@ TGameFileResult ParseGameFile(std::string_view text);
 // Why the file at path cannot be read as a file, unread: it is missing,
 // or a directory, a FIFO or a device; none for a regular file.
 std::optional<TGameFileError> NotARegularFile(const std::string& path);
-// The file at path: a regular file of at most kMaxGameFileBytes, checked
-// before it is opened, so a FIFO or a device is never read.
+// A file open for reading, closed when this goes unless released.
+class TOpenedFile {
+public:
+    TOpenedFile(int fd, std::uint64_t bytes) : fd_(fd), bytes_(bytes) {}
+    ~TOpenedFile();
+    TOpenedFile(TOpenedFile&& other) noexcept;
+    TOpenedFile& operator=(TOpenedFile&&) = delete;
+    int Fd() const { return fd_; }
+    std::uint64_t Bytes() const { return bytes_; }  // when it was opened
+    int Release();                                  // the descriptor, now the caller's to close
+
+private:
+    int fd_;
+    std::uint64_t bytes_;
+};
+
+// The regular file at path, open for reading: checked by its name first,
+// so a device is not even opened, then opened without waiting (a FIFO's
+// open waits for a writer) and checked again on what was opened, so a FIFO
+// or a device swapped in between is refused as well, never read.
+std::variant<TOpenedFile, TGameFileError> OpenRegularFile(const std::string& path);
+// The file at path as OpenRegularFile opens it, of at most kMaxGameFileBytes.
 TGameFileResult LoadGameFile(const std::string& path);
 std::string GameFileText(const TGameRecord& record);
 

@@ -3,6 +3,7 @@
 #include "MediaNotice.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -24,6 +25,9 @@ constexpr int kTailMs = 150;
 // connection is several round trips to the server, which on a loaded
 // machine held a sound back by up to a tenth of a second.
 constexpr int kLingerMs = 3000;
+// How long the end waits for the sound thread, which closes the connection
+// within milliseconds unless the server has stalled.
+constexpr int kEndWaitMs = 500;
 
 constexpr std::size_t SamplesFor(qint64 ms) { return static_cast<std::size_t>(ms * kOutputRate / 1000); }
 constexpr std::uint32_t BytesFor(qint64 ms) { return static_cast<std::uint32_t>(SamplesFor(ms) * 2); }
@@ -180,16 +184,24 @@ private:
     std::size_t written_ = 0;  // samples of the wave and its tail
 };
 
-TSoundOutput::TSoundOutput(QObject* parent) : QObject(parent), stream_(new TStream) {
-    thread_.setObjectName(QStringLiteral("sound"));
-    stream_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, stream_, &QObject::deleteLater);
-    thread_.start();
+TSoundOutput::TSoundOutput(QObject* parent) : QObject(parent), thread_(new QThread), stream_(new TStream) {
+    thread_->setObjectName(QStringLiteral("sound"));
+    stream_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, stream_, &QObject::deleteLater);
+    thread_->start();
 }
 
 TSoundOutput::~TSoundOutput() {
-    thread_.quit();
-    thread_.wait();
+    thread_->quit();
+    if (thread_->wait(QDeadlineTimer(kEndWaitMs))) {
+        delete thread_;
+        return;
+    }
+    // A running QThread must not be deleted; nothing is at risk in what
+    // it holds (the sound, a connection), so it stays until the process
+    // ends, kept where a leak checker sees it.
+    static std::vector<QThread*> stalled;
+    stalled.push_back(thread_);
 }
 
 void TSoundOutput::Prepare() {

@@ -18,6 +18,8 @@ class TSoundOutput : public QObject {
     Q_OBJECT
 public:
     explicit TSoundOutput(QObject* parent = nullptr);
+    // Waits a bounded time for the sound thread: the sound library's calls
+    // have no timeout, and a stalled server would hold the program's exit.
     ~TSoundOutput() override;
 
     // Loads the sound library's setup ahead with a connection made and
@@ -30,7 +32,9 @@ public:
 private:
     class TStream;
 
-    QThread thread_;
+    // Deleted with the output unless a stalled server holds it past the
+    // time the end waits for it; then it is left to the process's exit.
+    QThread* thread_;
     TStream* stream_;  // lives on thread_, which deletes it as it ends
     bool prepared_ = false;
 };

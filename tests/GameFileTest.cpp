@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -166,7 +171,7 @@ TEST_P(BadGameFile, IsRefusedWithItsLineAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadGameFile, ::testing::ValuesIn(BadGameFiles()),
                          [](const auto& info) { return CaseName(info.param.Name); });
 
-// The file's type is checked before it is opened: a FIFO would block.
+// The file's type is checked before it is opened, and on what was opened.
 TEST(GameFile, OnlyARegularFileIsRead) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zolvex-files-" + std::to_string(getpid()));
@@ -188,6 +193,64 @@ TEST(GameFile, OnlyARegularFileIsRead) {
         ASSERT_TRUE(error) << path;
         EXPECT_EQ(GameFileMessage(*error), message);
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A path swapped between a game file and a FIFO in a loop: each read finds
+// the game, nothing or the FIFO, and none waits for a writer. Were one to
+// wait, a writer opened after the deadline lets it go, and the test fails.
+TEST(GameFile, APathSwappedForAFifoNeverBlocksTheReader) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zolvex-swap-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "game.zolvex").string();
+    const std::string file = (dir / "file").string();
+    const std::string fifo = (dir / "fifo").string();
+    const std::string swapIn = (dir / "next").string();
+    std::ofstream(file) << kGameFileHead + kDefaultLayout + "moves\n";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(link(file.c_str(), path.c_str()), 0);
+    std::atomic<bool> done = false;
+    std::atomic<bool> waited = false;
+    // Each rename replaces what stands at the path in one step, with the
+    // same file and the same FIFO each time.
+    std::thread swapper([&] {
+        while (!done)
+            for (const std::string& name : {fifo, file}) {
+                unlink(swapIn.c_str());
+                link(name.c_str(), swapIn.c_str());
+                std::rename(swapIn.c_str(), path.c_str());
+            }
+    });
+    std::thread watchdog([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                // Opens only while a reader waits on the FIFO.
+                const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    waited = true;
+                    close(writer);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    int games = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const TGameFileResult result = LoadGameFile(path);
+        if (std::holds_alternative<TGameRecord>(result)) {
+            ++games;
+            continue;
+        }
+        const std::string message = GameFileMessage(std::get<TGameFileError>(result));
+        EXPECT_EQ(message, "expected a regular file, found a FIFO");
+    }
+    done = true;
+    swapper.join();
+    watchdog.join();
+    EXPECT_FALSE(waited);
+    EXPECT_GT(games, 0);
     std::filesystem::remove_all(dir);
 }
 

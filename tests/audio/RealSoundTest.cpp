@@ -210,4 +210,20 @@ TEST_F(RealSound, TheNextSoundIsHeardAfterTheServerWentWhileASoundPlayed) {
     }
 }
 
+// The sound thread is held in a call to the stalled server, which has no
+// timeout; the program's end goes on without it.
+TEST(StalledServer, TheProgramEndsWithin2sOfItsWindowClosing) {
+    TChild program({ZOLVEX_STALLED_EXIT}, TChild::TPipes::Input);
+    Rest(500);  // the tone plays
+    soundServer->Pause();
+    Rest(300);  // the stream's buffer is full: the next write waits on the server
+    const TClock::time_point closed = TClock::now();
+    program.CloseInput();
+    const bool ended = program.EndsWithin(seconds(2));
+    const double took = Ms(TClock::now() - closed);
+    soundServer->Resume();
+    std::cout << "the program ended " << std::lround(took) << " ms after its window closed\n";
+    EXPECT_TRUE(ended);
+}
+
 }  // namespace

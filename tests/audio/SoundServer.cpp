@@ -72,6 +72,28 @@ void TChild::Stop() {
     pipe_ = -1;
 }
 
+void TChild::CloseInput() {
+    if (pipe_ >= 0) close(pipe_);
+    pipe_ = -1;
+}
+
+void TChild::Signal(int signal) const {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
+bool TChild::EndsWithin(std::chrono::milliseconds time) {
+    const TClock::time_point giveUp = TClock::now() + time;
+    while (pid_ > 0) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            break;
+        }
+        if (TClock::now() >= giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 void TChild::Write(const std::int16_t* samples, std::size_t count) {
     const char* data = reinterpret_cast<const char*>(samples);
     std::size_t left = count * sizeof(std::int16_t);
@@ -252,6 +274,10 @@ bool TSoundServer::StartAgain() {
     Start();
     return ready_;
 }
+
+void TSoundServer::Pause() { daemon_->Signal(SIGSTOP); }
+
+void TSoundServer::Resume() { daemon_->Signal(SIGCONT); }
 
 TSoundServer::~TSoundServer() {
     daemon_.reset();

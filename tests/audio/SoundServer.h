@@ -25,6 +25,10 @@ public:
 
     int Pipe() const { return pipe_; }
     void Write(const std::int16_t* samples, std::size_t count);
+    void CloseInput();
+    void Signal(int signal) const;
+    // True, and reaped, once the child has ended within the time.
+    bool EndsWithin(std::chrono::milliseconds time);
     void Stop();
 
 private:
@@ -114,6 +118,10 @@ public:
     // The two halves of a restart, for a server that stays away a while.
     void Kill();
     bool StartAgain();
+    // SIGSTOP and SIGCONT: a server that has stalled, its clients' calls
+    // waiting on it.
+    void Pause();
+    void Resume();
 
     std::unique_ptr<TRecorder> Record() const;
     std::unique_ptr<TFeeder> Feed() const;

@@ -72,6 +72,9 @@ const TExchange kSession[] = {
     {"2 list_commands all", "?2 expected list_commands\n\n"},
     {"quit now", "? expected quit\n\n"},
     {"7 solve", "?7 unknown command\n\n"},
+    {"2147483647 name", "=2147483647 zolvex-engine\n\n"},
+    {"2147483648 name", "? expected an id from 0 to 2147483647, found '2147483648'\n\n"},
+    {"99999999999999999999999 name", "? expected an id from 0 to 2147483647, found '99999999999999999999999'\n\n"},
     {"  # a comment line, then a blank one", ""},
     {"", ""},
     {"name # a trailing comment", "= zolvex-engine\n\n"},
@@ -164,6 +167,24 @@ TEST(GtpClock, TheTimeForAMoveFollowsTheSettingsAndWhatIsLeft) {
              c.Left(csRed, 0, 0);
          },
          700},
+        // Around the limits: the longest think time, and never below 1 ms.
+        {"main time at the longest think", [](TGtpClock& c) { c.Settings(80000, 0, 0); }, 3600000},
+        {"main time past it", [](TGtpClock& c) { c.Settings(80000.5, 0, 0); }, 3600000},
+        {"the longest main time", [](TGtpClock& c) { c.Settings(1e7, 0, 0); }, 3600000},
+        {"the longest period for one move", [](TGtpClock& c) { c.Settings(0, 1e7, 1); }, 3600000},
+        {"a period just under the longest think", [](TGtpClock& c) { c.Settings(0, 3999.99, 1); }, 3599991},
+        {"a microsecond left",
+         [](TGtpClock& c) {
+             c.Settings(1e7, 0, 0);
+             c.Left(csRed, 1e-6, 0);
+         },
+         1},
+        {"the longest time left for the most moves",
+         [](TGtpClock& c) {
+             c.Settings(0, 1, 1);
+             c.Left(csRed, 1e7, 100000);
+         },
+         90000},
     };
     for (const TCase& c : cases) {
         TGtpClock clock;
@@ -175,7 +196,20 @@ TEST(GtpClock, TheTimeForAMoveFollowsTheSettingsAndWhatIsLeft) {
 TEST(GtpClock, TimeCommandsAreChecked) {
     EXPECT_EQ(Gtp("time_settings 0 0.2 2\ntime_left blue 0.1 1\n").Out, "=\n\n=\n\n");
     EXPECT_EQ(Gtp("time_settings 1 0\n").Out, "? expected time_settings MAIN BYO_YOMI STONES\n\n");
-    EXPECT_EQ(Gtp("time_settings -1 0 0\n").Out, "? expected seconds, found '-1'\n\n");
+    const struct {
+        std::string Command;
+        bool Taken;
+    } limits[] = {
+        {"time_settings 10000000 0 0", true},      {"time_settings 0 10000000 1", true},
+        {"time_settings 10000000.001 0 0", false}, {"time_settings 1e8 0 0", false},
+        {"time_settings inf 0 0", false},          {"time_settings nan 0 0", false},
+        {"time_settings -1 0 0", false},           {"time_settings 1e-400 0 0", false},
+        {"time_settings 0 1 100000", true},        {"time_settings 0 1 100001", false},
+        {"time_left red 10000000 100000", true},   {"time_left red 1 99999999999999999999", false},
+    };
+    for (const auto& c : limits) EXPECT_EQ(Gtp(c.Command + "\n").Out.substr(0, 2), c.Taken ? "=\n" : "? ") << c.Command;
+    EXPECT_EQ(Gtp("time_settings -1 0 0\n").Out, "? expected seconds from 0 to 10000000, found '-1'\n\n");
+    EXPECT_EQ(Gtp("time_left red 1 100001\n").Out, "? expected a number of moves from 0 to 100000, found '100001'\n\n");
     EXPECT_EQ(Gtp("time_left green 1 0\n").Out, "? expected red or blue, found 'green'\n\n");
     EXPECT_EQ(Gtp("boardsize 6\ntime_settings 0 0.05 1\ngenmove red\n").Out.substr(0, 8), "=\n\n=\n\n= ");
 }

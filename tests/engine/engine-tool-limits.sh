@@ -3,8 +3,8 @@
 # input ends at once with status 2, within a 256 MB address space, and so
 # does input that cannot be read; output that cannot be written, or whose
 # reader has gone, ends with status 1; answers to a slow stream of
-# positions arrive one by one. Every failure leaves one line on standard
-# error.
+# positions arrive one by one; match --save onto a full disk leaves whole
+# games only. Every failure leaves one line on standard error.
 #   engine-tool-limits.sh ENGINE [SANITIZED]
 # SANITIZED is 1 for an AddressSanitizer build, whose shadow memory needs
 # far more address space than any limit of this size: the limit is left
@@ -105,6 +105,29 @@ if ((status == 0 && streamed == 3)); then
   echo "ok: answers streamed one by one"
 else
   fail "streamed positions: exit status $status after $streamed answers"
+fi
+
+# match --save onto a full disk, a 12 KiB tmpfs in a mount namespace of its
+# own: the games that fit are whole, the first that does not is named with
+# the reason and leaves nothing, and tune reads the folder.
+if unshare -rm true 2>/dev/null; then
+  saved=$pipes/full
+  mkdir "$saved"
+  # shellcheck disable=SC2016  # expanded by the inner shell
+  unshare -rm sh -c 'mount -t tmpfs -o size=12k tmpfs "$1" || exit 99
+    "$2" match --a 1 --b 1 --size 6 --games 40 --jobs 1 --save "$1/games" >/dev/null 2>"$3"
+    echo "match $?"
+    ls -A "$1/games" | tr "\n" " "
+    echo
+    "$2" tune "$1/games" 2>&1 | head -n 1' sh "$saved" "$engine" "$err" >"$pipes/full.out"
+  { read -r status; read -r files; read -r tuned; } <"$pipes/full.out"
+  last=$(wc -w <<<"$files")
+  check "match --save onto a full disk" "${status#match }" 2 \
+    "zolvex-engine: --save: cannot write '$saved/games/game-$(printf %05d $((last + 1))).zolvex': No space left on device"
+  [[ $last -gt 0 && $files != *partial* && $tuned == "games $last positions "* ]] ||
+    fail "after a full disk: files '$files', tune said '$tuned'"
+else
+  echo "skipped: match --save onto a full disk (no mount namespace here)"
 fi
 
 ((failures == 0))

@@ -2,19 +2,20 @@
 #include "DeepText.h"
 #include "Engine.h"
 #include "Game.h"
+#include "GameFile.h"
 #include "MoveText.h"
 #include "Options.h"
 #include "PositionReader.h"
 #include "PositionText.h"
 #include "Tie.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -46,13 +47,13 @@ void AnalyseDeep(TDeepSearch& search, const TPosition& position, TCellState side
     Send(out, ChoiceLine(*position.Masks, choice, style));
 }
 
-// A FIFO, a device or a directory is refused unread, as replay refuses it.
-void OpenRegularFile(std::ifstream& stream, const std::string& path) {
-    if (const std::optional<TGameFileError> problem = NotARegularFile(path))
-        Fail(Quoted(path) + ": " + GameFileMessage(*problem));
-    errno = 0;
-    stream.open(path, std::ios::binary);
-    if (!stream) Fail("cannot open " + Quoted(path) + (errno ? std::string(": ") + std::strerror(errno) : ""));
+// A FIFO, a device or a directory is refused unread, as replay refuses it,
+// and so is one swapped in for the file while it opens.
+std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> OpenRegularFileBuffer(const std::string& path) {
+    std::variant<TOpenedFile, TGameFileError> opened = OpenRegularFile(path);
+    if (const auto* error = std::get_if<TGameFileError>(&opened)) Fail(Quoted(path) + ": " + GameFileMessage(*error));
+    // The buffer closes the descriptor.
+    return std::make_unique<__gnu_cxx::stdio_filebuf<char>>(std::get<TOpenedFile>(opened).Release(), std::ios::in);
 }
 
 }  // namespace
@@ -76,10 +77,11 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     if ((lines || json) && !deep) Fail("analyse: --multipv and --json are for the deep player");
     const TDeepTextStyle style{lines.value_or(1) > 1, json};
 
-    std::ifstream stream;
-    if (file && *file != "-") OpenRegularFile(stream, *file);
-    std::istream& input = stream.is_open() ? stream : in;
-    const std::string name = stream.is_open() ? Quoted(*file) : "standard input";
+    const bool fromFile = file && *file != "-";
+    const std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer = fromFile ? OpenRegularFileBuffer(*file) : nullptr;
+    std::istream fileStream(buffer.get());
+    std::istream& input = fromFile ? fileStream : in;
+    const std::string name = fromFile ? Quoted(*file) : "standard input";
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
     std::optional<TDeepSearch> search;
     if (deep) search.emplace();

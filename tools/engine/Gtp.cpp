@@ -26,6 +26,7 @@ const std::vector<std::string> kCommands = {
 };
 
 constexpr int kDefaultThinkMs = 1000;
+constexpr std::uint64_t kMaxId = 2147483647;
 // A session cannot stop a count once asked, so it asks none past the depth
 // that answers within seconds on any board (depth 5 can take minutes).
 const TWholeRange kGtpPerftDepthRange{0, 4, "a depth from 0 to 4"};
@@ -100,18 +101,22 @@ private:
     TGtpClock clock_;
 };
 
-// Seconds as GTP gives them: a whole or decimal number, not negative.
+constexpr double kMaxSeconds = 1e7;
+constexpr std::uint64_t kMaxStones = 100000;
+
+// Seconds as GTP gives them: a whole or decimal number, not negative, and
+// none past what a clock in doubles keeps to the millisecond.
 double Seconds(const std::string& word) {
     double value = -1;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !(value >= 0) || value > 1e7)
-        Refuse("expected seconds, found " + Quoted(word));
+    if (error != std::errc() || end != word.data() + word.size() || !(value >= 0) || value > kMaxSeconds)
+        Refuse("expected seconds from 0 to 10000000, found " + Quoted(word));
     return value;
 }
 
 int Stones(const std::string& word) {
     const std::optional<std::uint64_t> n = DecimalValue(word);
-    if (!n || *n > 100000) Refuse("expected a number of moves, found " + Quoted(word));
+    if (!n || *n > kMaxStones) Refuse("expected a number of moves from 0 to 100000, found " + Quoted(word));
     return static_cast<int>(*n);
 }
 
@@ -267,7 +272,15 @@ int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         std::vector<std::string> words;
         for (std::string word; split >> word;) words.push_back(word);
         std::string id;
-        if (DecimalValue(words[0])) {
+        if (words[0].find_first_not_of("0123456789") == std::string::npos) {
+            // The protocol's id is an int: a longer one is refused, not
+            // taken for an unknown command.
+            const std::optional<std::uint64_t> value = DecimalValue(words[0]);
+            if (!value || *value > kMaxId) {
+                Send(out,
+                     "? expected an id from 0 to " + std::to_string(kMaxId) + ", found " + Quoted(words[0]) + "\n\n");
+                continue;
+            }
             id = words[0];
             words.erase(words.begin());
         }

@@ -1,5 +1,7 @@
 #include "GtpClock.h"
 
+#include "Arguments.h"
+
 #include <algorithm>
 
 namespace {
@@ -29,5 +31,7 @@ int TGtpClock::ThinkMs(TCellState side, int fallbackMs) const {
     else
         ms = periodMoveMs;
     if (ms <= 0) return fallbackMs;
-    return std::max(1, static_cast<int>(ms * 0.9));
+    // Long settings make more than an int of milliseconds; the search takes
+    // at most what --think does.
+    return static_cast<int>(std::clamp(ms * 0.9, 1.0, static_cast<double>(kThinkRange.High)));
 }

@@ -17,8 +17,9 @@ public:
     void Left(TCellState side, double seconds, int stones);
     // The time for side's next move: a period's time shared by its moves,
     // or a twentieth of the main time left and a byo-yomi move's share, with
-    // a tenth kept back for the answer's way; fallbackMs when there is no
-    // limit, no settings or no time at all.
+    // a tenth kept back for the answer's way, from 1 ms to the longest
+    // think time; fallbackMs when there is no limit, no settings or no time
+    // at all.
     int ThinkMs(TCellState side, int fallbackMs) const;
 
 private:

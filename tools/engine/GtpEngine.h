@@ -1,28 +1,47 @@
 #pragma once
 
-#include <sys/types.h>
+#include "EngineProcess.h"
+
+#include <memory>
 #include <string>
 
 // An engine run as its own process by the shell and spoken to over GTP on
-// its standard input and output, as a tournament manager runs one.
+// its standard input and output, as a tournament manager runs one. Nothing
+// it does can hold the runner up for longer than an answer's deadline, nor
+// make it keep more than one bounded answer.
 class TGtpEngine {
 public:
-    explicit TGtpEngine(std::string command);
+    // Each answer is due within marginMs, past the think time its command is
+    // given.
+    TGtpEngine(std::string command, int marginMs);
+    // quit, then the process's bounded end.
     ~TGtpEngine();
     TGtpEngine(const TGtpEngine&) = delete;
     TGtpEngine& operator=(const TGtpEngine&) = delete;
 
     // The answer's text after "= "; an answer "? ..." or an engine that
-    // ends or cannot be written to fails (TBadInput) naming the command.
-    std::string Ask(const std::string& command);
+    // ends, cannot be written to, is late or writes past the bounds fails
+    // (Fault).
+    std::string Ask(const std::string& command, int thinkMs = 0);
+    // Fails (TBadInput) with what went wrong, naming the engine; the engine
+    // is asked nothing more and ends without quit.
+    [[noreturn]] void Fault(const std::string& what);
 
 private:
-    std::string ReadLine();
-    [[noreturn]] void Lost(const std::string& what) const;
+    std::string AskBy(const std::string& command, TEngineProcess::TDeadline deadline);
+    std::string ReadLine(const std::string& command, TEngineProcess::TDeadline deadline);
+    void Fill(const std::string& command, TEngineProcess::TDeadline deadline);
 
     std::string command_;
-    pid_t pid_ = -1;
-    int toEngine_ = -1;
-    int fromEngine_ = -1;
+    int marginMs_;
+    std::unique_ptr<TEngineProcess> process_;
+    bool broken_ = false;
     std::string buffer_;
+    std::size_t scanned_ = 0;  // bytes of buffer_ known to hold no line end
+    std::size_t answerBytes_ = 0;
 };
+
+// Text from elsewhere, as it may stand in a message: control bytes, bytes
+// past ASCII (GTP's text is ASCII) and the backslash shown as \xNN, so that
+// it cannot drive the terminal.
+std::string Escaped(const std::string& text);

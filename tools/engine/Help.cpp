@@ -9,7 +9,7 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
                      [--seed S] [--games G]         P is 1, 2, 3 or deep
   zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
                       [--max-moves N] [--jobs N] [--seed S] [--gtp-think MS]
-                      [--save DIR] [--sprt ELO0 ELO1]
+                      [--gtp-timeout MS] [--save DIR] [--sprt ELO0 ELO1]
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
@@ -63,7 +63,12 @@ match plays players a and b against each other, each P one of 1, 2 or 3
 (a level), deep:MS (the deep player with MS ms a move), deep:MS:D (and at
 most depth D; MS 0 for no time limit) or gtp:COMMAND (an engine that the
 shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
-zolvex-think MS first). The games come in pairs: both play the same
+zolvex-think MS first). An engine's answer is due within --gtp-timeout MS
+(default 10000) past that think time; an engine that is late, ends, or
+writes a line past 4096 bytes or an answer past 64 KiB ends the match with
+one line naming it, after the summary of the games finished, and at the
+end each engine has a second to end after quit, then one after SIGTERM,
+before SIGKILL to its process group. The games come in pairs: both play the same
 opening, a as red in the first and as blue in the second. --openings
 random:K (default random:4) makes each pair's opening K random plies from
 the default layout of --size (default 5), drawn again while they end where
@@ -86,11 +91,12 @@ within the chi-square bound of the best one):
   elo a E (95 %: LOW to HIGH)
   cut short C at the move cap R by a repeated position      (if any were)
   warning: N of G games repeat an earlier game move for move  (if any did)
---save DIR writes each game to DIR/game-K.zolvex, naming each side's
-engine and noting each move's score, depth, nodes and time. --sprt ELO0
-ELO1 tests Elo ELO0 against ELO1 with 5 % error of each kind after every
-pair, by the exact log-likelihood ratio of the pairs, stops the match as
-soon as it decides, and ends with
+--save DIR writes each game to DIR/game-K.zolvex, whole or not at all,
+naming each side's engine and noting each move's score, depth, nodes and
+time; a game that cannot be written ends the match with the reason.
+--sprt ELO0 ELO1 tests Elo ELO0 against ELO1 with 5 % error of each kind
+after every pair, by the exact log-likelihood ratio of the pairs, stops
+the match as soon as it decides, and ends with
   sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open
 
 perft prints the number of move sequences of length D, from the default

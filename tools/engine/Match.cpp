@@ -7,12 +7,17 @@
 #include "PositionPlay.h"
 #include "Zobrist.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +57,7 @@ struct TMatchSettings {
     int MoveCap = kDefaultMoveCap;
     int Jobs = 1;
     std::uint64_t Seed = 1;
-    int GtpThinkMs = 0;
+    TGtpTimes GtpTimes;
     std::optional<std::string> SaveDir;
     std::optional<std::pair<double, double>> Sprt;
 };
@@ -73,8 +78,8 @@ TGameOutcome PlayGame(const TMatchSettings& settings, const TOpening& opening, i
     TGameRecord& record = outcome.Record;
     record.Layout = opening.Layout;
     record.First = opening.First;
-    record.Engines = {EngineName(outcome.AIsRed ? settings.A : settings.B, settings.GtpThinkMs),
-                      EngineName(outcome.AIsRed ? settings.B : settings.A, settings.GtpThinkMs)};
+    record.Engines = {EngineName(outcome.AIsRed ? settings.A : settings.B, settings.GtpTimes.ThinkMs),
+                      EngineName(outcome.AIsRed ? settings.B : settings.A, settings.GtpTimes.ThinkMs)};
     TPosition position = opening.Layout;
     TCellState side = opening.First;
     outcome.Hash = HashStep(14695981039346656037ULL, TZobristKeys::Get().Of(position, side));
@@ -179,14 +184,33 @@ std::string RepeatLine(std::vector<std::uint64_t> hashes) {
            " games repeat an earlier game move for move; the interval counts them as if they were new\n";
 }
 
+// Written beside its final name and renamed over it once whole, so a full
+// disk or a lost write leaves no cut-off game for tune to read.
 void SaveGame(const std::string& dir, int index, const TGameRecord& record) {
     char name[32];
     std::snprintf(name, sizeof name, "game-%05d.zolvex", index + 1);
     const std::filesystem::path path = std::filesystem::path(dir) / name;
-    std::ofstream file(path);
-    file << GameFileText(record);
-    file.close();
-    if (!file) Fail("--save: cannot write " + Quoted(path.string()));
+    std::string temporary = path.string() + ".partial-XXXXXX";
+    const auto failed = [&](int error) {
+        Fail("--save: cannot write " + Quoted(path.string()) + ": " + std::strerror(error));
+    };
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) failed(errno);
+    const std::string text = GameFileText(record);
+    // mkstemp's 0600 would hide the games from others, unlike a file made afresh.
+    int error = fchmod(fd, 0644) != 0 ? errno : 0;
+    for (std::size_t done = 0; done < text.size() && !error;) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno != EINTR) error = errno;
+        if (wrote > 0) done += static_cast<std::size_t>(wrote);
+    }
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error) {
+        unlink(temporary.c_str());
+        failed(error);
+    }
 }
 
 // Games are handed out in order to the jobs and reported in order, so the
@@ -201,8 +225,9 @@ public:
         std::vector<std::thread> jobs;
         for (int k = 0; k < std::min(settings_.Jobs, settings_.Games); ++k) jobs.emplace_back([this] { Job(); });
         for (std::thread& job : jobs) job.join();
-        if (failure_) std::rethrow_exception(failure_);
+        // The games finished before a fault still count.
         Send(out_, SummaryLines(tally_) + CutShortLine(capped_, cycles_) + RepeatLine(std::move(hashes_)));
+        if (failure_) std::rethrow_exception(failure_);
         if (settings_.Sprt) {
             const double ratio = SprtRatio(tally_, settings_.Sprt->first, settings_.Sprt->second);
             const TSprtVerdict verdict = SprtVerdict(tally_, settings_.Sprt->first, settings_.Sprt->second);
@@ -237,8 +262,8 @@ private:
             std::unique_ptr<TMatchPlayer> a;
             std::unique_ptr<TMatchPlayer> b;
             while (std::optional<TTakenGame> game = Take()) {
-                if (!a) a = MakePlayer(settings_.A, settings_.GtpThinkMs);
-                if (!b) b = MakePlayer(settings_.B, settings_.GtpThinkMs);
+                if (!a) a = MakePlayer(settings_.A, settings_.GtpTimes);
+                if (!b) b = MakePlayer(settings_.B, settings_.GtpTimes);
                 Report(game->Index, PlayGame(settings_, game->Opening, game->Index, *a, *b));
             }
         } catch (...) {
@@ -257,8 +282,9 @@ private:
         while (!decided_ && !waiting_.empty() && waiting_.begin()->first == reported_) {
             const TGameOutcome next = std::move(waiting_.begin()->second);
             waiting_.erase(waiting_.begin());
-            Send(out_, GameLine(reported_, next));
+            // A game that cannot be saved is not counted.
             if (settings_.SaveDir) SaveGame(*settings_.SaveDir, reported_, next.Record);
+            Send(out_, GameLine(reported_, next));
             const int result = ResultForA(next);
             tally_.AddGame(result);
             if (reported_ % 2 == 0)
@@ -330,7 +356,7 @@ TOption SprtOption(std::optional<std::pair<double, double>>& sprt) {
 int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "match");
     std::optional<TPlayerChoice> a, b;
-    std::optional<int> size, games, moveCap, jobs, gtpThink;
+    std::optional<int> size, games, moveCap, jobs, gtpThink, gtpTimeout;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> openingsText, saveDir;
     TMatchSettings settings;
@@ -339,8 +365,9 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
         {PlayerChoiceOption("--a", a), PlayerChoiceOption("--b", b), NumberOption("--size", size, kSizeRange),
          NumberOption("--games", games, kGamesRange), NumberOption("--max-moves", moveCap, kMoveCapRange),
          NumberOption("--jobs", jobs, kJobsRange), NumberOption("--seed", seed, kSeedRange),
-         NumberOption("--gtp-think", gtpThink, kThinkRange), TextOption("--openings", openingsText, "random:K or FILE"),
-         TextOption("--save", saveDir, "DIR"), SprtOption(settings.Sprt)},
+         NumberOption("--gtp-think", gtpThink, kThinkRange), NumberOption("--gtp-timeout", gtpTimeout, kThinkRange),
+         TextOption("--openings", openingsText, "random:K or FILE"), TextOption("--save", saveDir, "DIR"),
+         SprtOption(settings.Sprt)},
         NoFile("match", "reads no file"));
     if (!a || !b) Fail("match: expected --a PLAYER and --b PLAYER");
     settings.A = *a;
@@ -353,7 +380,8 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     settings.MoveCap = moveCap.value_or(kDefaultMoveCap);
     settings.Jobs = jobs.value_or(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     settings.Seed = seed.value_or(1);
-    settings.GtpThinkMs = gtpThink.value_or(0);
+    settings.GtpTimes.ThinkMs = gtpThink.value_or(0);
+    settings.GtpTimes.TimeoutMs = gtpTimeout.value_or(settings.GtpTimes.TimeoutMs);
     settings.SaveDir = saveDir;
     if (saveDir) {
         std::error_code error;

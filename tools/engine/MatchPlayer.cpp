@@ -47,8 +47,9 @@ private:
 
 class TGtpPlayer : public TMatchPlayer {
 public:
-    TGtpPlayer(const std::string& command, int thinkMs) : engine_(command) {
-        if (thinkMs > 0) engine_.Ask("zolvex-think " + std::to_string(thinkMs));
+    TGtpPlayer(const std::string& command, const TGtpTimes& times)
+        : engine_(command, times.TimeoutMs), thinkMs_(times.ThinkMs) {
+        if (thinkMs_ > 0) engine_.Ask("zolvex-think " + std::to_string(thinkMs_));
     }
     void NewGame(const TPosition& position, TCellState toMove, std::uint64_t) override {
         std::string columns;
@@ -61,7 +62,7 @@ public:
         engine_.Ask(std::string("play ") + ColourWord(side) + " " + MoveText(*masks_, move));
     }
     TChosen Choose(const TPosition& position, TCellState side) override {
-        const std::string answer = engine_.Ask(std::string("genmove ") + ColourWord(side));
+        const std::string answer = engine_.Ask(std::string("genmove ") + ColourWord(side), thinkMs_);
         std::istringstream words(answer);
         std::string from;
         std::string to;
@@ -69,12 +70,13 @@ public:
         try {
             return {MoveOfText(position, side, from, to), {}};
         } catch (const std::invalid_argument& bad) {
-            Fail("gtp engine answered genmove with " + Quoted(answer) + ": " + bad.what());
+            engine_.Fault("genmove answered " + Quoted(Escaped(answer)) + ": " + Escaped(bad.what()));
         }
     }
 
 private:
     TGtpEngine engine_;
+    int thinkMs_;
     const TBoardMasks* masks_ = nullptr;
 };
 
@@ -109,11 +111,11 @@ TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& te
     return choice;
 }
 
-std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs) {
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, const TGtpTimes& gtpTimes) {
     switch (choice.Kind) {
     case TPlayerChoice::TKind::Level: return std::make_unique<TLevelPlayer>(choice.Level);
     case TPlayerChoice::TKind::Deep: return std::make_unique<TDeepPlayer>(choice.Limits);
-    case TPlayerChoice::TKind::Gtp: return std::make_unique<TGtpPlayer>(choice.Command, gtpThinkMs);
+    case TPlayerChoice::TKind::Gtp: return std::make_unique<TGtpPlayer>(choice.Command, gtpTimes);
     }
     return nullptr;
 }

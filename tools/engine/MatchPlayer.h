@@ -42,5 +42,10 @@ public:
 // The engine and its settings as a saved game names them.
 std::string EngineName(const TPlayerChoice& choice, int gtpThinkMs);
 
-// thinkMs is sent to a GTP engine as its time a move, when not 0.
-std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, int gtpThinkMs);
+// How the runner speaks to a GTP engine.
+struct TGtpTimes {
+    int ThinkMs = 0;        // sent as its time a move, when not 0
+    int TimeoutMs = 10000;  // how late past that an answer may come
+};
+
+std::unique_ptr<TMatchPlayer> MakePlayer(const TPlayerChoice& choice, const TGtpTimes& gtpTimes);
