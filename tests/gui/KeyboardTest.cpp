@@ -64,10 +64,15 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
     std::optional<TCellAddr> Cursor() { return Window().Board().Cursor(); }
-    // Shows the cursor if need be and walks it to the cell by arrows.
+    // Shows the cursor if need be and walks it to the cell by arrows. A
+    // step up and back down, or down and up at the top, gives the cursor
+    // its cell's own height for the sideways steps.
     void CursorTo(TCellAddr cell) {
         if (!Cursor()) Key(Qt::Key_Up);
         ASSERT_TRUE(Cursor());
+        const bool top = Cursor()->Idx == 0;
+        Key(top ? Qt::Key_Down : Qt::Key_Up);
+        Key(top ? Qt::Key_Up : Qt::Key_Down);
         for (TArrow arrow : ArrowPath(TGeometry::For(Game().Size()), *Cursor(), cell)) Key(KeyOf(arrow));
         ASSERT_EQ(Cursor(), cell);
     }
@@ -506,11 +511,11 @@ class ContextMenu : public ProgramTest {
 protected:
     QStringList MenuFor(QWidget* widget, QContextMenuEvent::Reason reason) {
         QStringList shown;
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, [this, &shown] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menus << menu;
                 for (QAction* action : menu->actions())
-                    shown << action->text() + QLatin1Char('\t') + action->shortcut().toString() +
-                                 (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+                    shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
                 menu->close();
             }
         });
@@ -519,8 +524,11 @@ protected:
         QApplication::processEvents();
         return shown;
     }
+    QList<QMenu*> menus;
 };
 
+// The key is in the item's text, where a screen reader reads it; the
+// same menu opens each time, as a screen reader finds a new one only once.
 TEST_F(ContextMenu, ListsTheCommandsWithTheirKeysOutsideTheCellsOnly) {
     const QStringList menu = MenuFor(Window().SoundButton(), QContextMenuEvent::Mouse);
     EXPECT_TRUE(menu.contains(QStringLiteral("Поехали...\tCtrl+N"))) << menu.join('|').toStdString();
@@ -530,6 +538,8 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeysOutsideTheCellsOnly) {
     EXPECT_TRUE(menu.contains(QStringLiteral("Выход\tCtrl+Q")));
     EXPECT_EQ(MenuFor(&Window().Board(), QContextMenuEvent::Keyboard), menu) << "the Menu key on the board";
     EXPECT_TRUE(MenuFor(&Window().Board(), QContextMenuEvent::Mouse).isEmpty()) << "the right button edits cells";
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0], menus[1]);
 
     Window().StartGame();
     const QStringList inGame = MenuFor(&Window(), QContextMenuEvent::Mouse);
