@@ -227,7 +227,7 @@ def screen_reader_test(player):
     since = len(player.ear.announced)
     player.step("Down")
     player.press()
-    print("heard:", player.announcement("Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2", since))
+    print("heard:", player.announcement("Красный: клон 1,1 → 1,2", since))
     print("heard:", player.announcement("Синий: ", since))
     player.button("Ходит красный")
 
