@@ -518,7 +518,8 @@ void TMainWindow::ShowTurn() {
 void TMainWindow::StateChanged() {
     const bool setup = flow_.State() == TFlowState::Setup;
     // The button pressed by Space hides; the keyboard goes to the board, not to the next control.
-    const bool buttonHasKeyboard = startButton_->hasFocus() || stopButton_->hasFocus();
+    // The stop question holds the window's keyboard on Stop meanwhile.
+    const bool buttonHasKeyboard = focusWidget() == startButton_ || focusWidget() == stopButton_;
     if (buttonHasKeyboard && startButton_->isVisible() != setup) setFocus(Qt::OtherFocusReason);
     startButton_->setVisible(setup);
     stopButton_->setVisible(!setup);
@@ -577,7 +578,8 @@ void TMainWindow::ShowResult(TGameResult result) {
 void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
 
 QString TMainWindow::OpenedText() const {
-    return LoadedGameText(static_cast<int>(game_.MovesMade()), game_.Turn(), game_.Count(csRed), game_.Count(csBlue));
+    const int coming = static_cast<int>(game_.MovesMade()) + 1;
+    return LoadedGameText(coming, game_.Turn(), game_.Count(csRed), game_.Count(csBlue));
 }
 
 void TMainWindow::GameEnded(TGameResult result) {

@@ -85,8 +85,8 @@ QString RedoText(const std::vector<TMoveResult>& moves) {
     return (moves.size() == 1 ? QStringLiteral("Ход повторён: ") : QStringLiteral("Ходы повторены: ")) + Moves(moves);
 }
 
-QString LoadedGameText(int moves, TCellState turn, int red, int blue) {
-    return QStringLiteral("Открыта игра: ход %1, ходит %2, счёт %3:%4").arg(moves).arg(Colour(turn)).arg(red).arg(blue);
+QString LoadedGameText(int move, TCellState turn, int red, int blue) {
+    return QStringLiteral("Открыта игра: ход %1, ходит %2, счёт %3:%4").arg(move).arg(Colour(turn)).arg(red).arg(blue);
 }
 
 QString LoadedLayoutText(int size, TCellState first) {

@@ -44,9 +44,10 @@ QString StartText(TCellState first);
 // отменять» and «Нечего повторять» for none.
 QString UndoText(const std::vector<TMoveResult>& moves);
 QString RedoText(const std::vector<TMoveResult>& moves);
-// A loaded game: «Открыта игра: ход 12, ходит синий, счёт 15:12»; a
+// A loaded game, with the number of the move to come: «Открыта игра: ход
+// 12, ходит синий, счёт 15:12»; a
 // layout: «Открыта расстановка: размер доски 5, первым ходит красный».
-QString LoadedGameText(int moves, TCellState turn, int red, int blue);
+QString LoadedGameText(int move, TCellState turn, int red, int blue);
 QString LoadedLayoutText(int size, TCellState first);
 // A selected ball's reach: «Выбран: клон 3, прыжок 5».
 QString SelectedText(int clones, int jumps);

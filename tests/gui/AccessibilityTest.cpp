@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -341,6 +342,44 @@ TEST_F(Accessibility, TabReachesEveryControlAndEscReturnsToTheBoard) {
     EXPECT_EQ(QApplication::focusWidget(), &Window().Board());
     Key(Qt::Key_Right);
     EXPECT_TRUE(Window().Board().Cursor());
+}
+
+// Start and Stop hide once pressed: the keyboard goes back to the board,
+// not on to the flag that follows them.
+TEST_F(Accessibility, SpaceOnStartOrStopLeavesTheKeyboardOnTheBoard) {
+    Click(Window().SoundButton());
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().StartButton());
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(Game().InSetup());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().Board());
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().StopButton());
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(Answer(QStringLiteral("Да")));
+    ASSERT_TRUE(Game().InSetup());
+    EXPECT_TRUE(RunUntil([this] { return QApplication::focusWidget() == &Window().Board(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString() : "none");
+}
+
+// A loaded file and a save are told.
+TEST_F(Accessibility, OpeningAndSavingAreAnnounced) {
+    const auto said = [this] { return Window().Announcer()->Latest()->Text(); };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.zolvex"));
+    ASSERT_TRUE(Window().SaveTo(path));
+    EXPECT_EQ(said(), QStringLiteral("Сохранено: game.zolvex"));
+    ASSERT_TRUE(Window().OpenFrom(path));
+    EXPECT_EQ(said(), QStringLiteral("Открыта расстановка: размер доски 5, первым ходит красный"));
+    Click(Window().SoundButton());
+    Click(Window().StartButton());
+    PressCell(0, 0);
+    PressCell(0, 1);
+    ASSERT_TRUE(Window().SaveTo(path));
+    Click(Window().StopButton());
+    ASSERT_TRUE(Answer(QStringLiteral("Да")));
+    ASSERT_TRUE(Window().OpenFrom(path));
+    EXPECT_EQ(said(), QStringLiteral("Открыта игра: ход 2, ходит синий, счёт 4:3"));
 }
 
 }  // namespace
