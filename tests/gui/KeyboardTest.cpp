@@ -179,6 +179,40 @@ TEST_F(Keyboard, EditsTheLayoutAsTheMouseButtonsDo) {
     EXPECT_EQ(Window().CountLabel(csRed)->text(), QStringLiteral("3"));
 }
 
+// Right then Left comes back where it was: the height of the last Up or
+// Down is kept, where the nearer cell of each column drifted down.
+TEST_F(Keyboard, LeftAndRightUndoEachOther) {
+    CursorTo({4, 8});
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cursor(), (TCellAddr{5, 7}));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), (TCellAddr{4, 8}));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cursor(), (TCellAddr{6, 6})) << "level with (4,7)";
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), (TCellAddr{4, 7}));
+}
+
+// Size 5's corners: red's balls in the board's order are (0,0), (4,8), (8,0).
+TEST_F(Keyboard, TheBallKeysGoRoundTheBallsOfTheSideToMove) {
+    Click(Window().StartButton());
+    const std::pair<Qt::Key, TCellAddr> steps[] = {
+        {Qt::Key_PageDown, {0, 0}}, {Qt::Key_PageDown, {4, 8}}, {Qt::Key_PageUp, {0, 0}},
+        {Qt::Key_PageUp, {8, 0}},   {Qt::Key_N, {0, 0}},        {Qt::Key_N, {4, 8}},
+    };
+    for (const auto& [key, cell] : steps) {
+        Key(key);
+        EXPECT_EQ(Cursor(), cell);
+    }
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Window().focusWidget(), &Window().Board()) << "from a control, back to the board";
+    EXPECT_EQ(Cursor(), (TCellAddr{8, 0}));
+}
+
 TEST_F(Keyboard, StartsOnTheSelectedBall) {
     Key(Qt::Key_N, Qt::ControlModifier);
     PressCell(0, 0);  // the mouse selects a ball and hides the cursor
