@@ -32,7 +32,8 @@ TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {
 void TAnnouncer::Announce(const QString& text) {
     latest_ = (latest_ + 1) % kNotifications;
     notifications_[latest_]->Show(text);
-    speechMs_ = SpokenWords(text) * kWordMs;
+    // A screen reader names the role first: «уведомление».
+    speechMs_ = (SpokenWords(text) + 1) * kWordMs;
     spoken_.start();
 }
 
