@@ -229,13 +229,12 @@ def start(layout):
     with tempfile.NamedTemporaryFile("w", suffix=".zolvex", delete=False, dir=".") as file:
         file.write(layout)
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([PROGRAM, file.name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return program, os.path.abspath(file.name)
+    return subprocess.Popen([PROGRAM, file.name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def whole_game():
     """A size-5 game against "ИИ 2" by keys, each move the hint's; prints what Orca said."""
-    program, _ = start(AGAINST_LEVEL_2)
+    program = start(AGAINST_LEVEL_2)
     step("the board", [], r"^Доска", timeout=30)
     since = len(speech())
     step("start", ["ctrl+n"], r"Игра началась")
@@ -278,7 +277,7 @@ def main():
     heard_from = len(speech())
     if WHOLE_GAME:
         return whole_game()
-    game, opening = start(OPENING)
+    game = start(OPENING)
     step("the board", [], r"^Доска", r"Список с 37 элементами", timeout=30)
     # Orca 43 says what the announcements are: notifications.
     step("sound off", ["m"], r"Звук выключен", orca_43=[r"^уведомление Звук выключен"])
@@ -295,10 +294,15 @@ def main():
     step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто")
     step("a layout edit", ["Delete"], r"(^|\s)выбит\.?$")
     step("another", ["Delete"], r"(^|\s)пусто\.?$")
-    # Typed, not picked from the list: the name's completion once left Orca silent in the window.
+    # Typed, not picked from the list, in the folder the dialog opens in, so
+    # a completion of the name could pop up: it once left Orca silent in the window.
+    documents = os.path.expanduser("~/Documents")
+    os.makedirs(documents, exist_ok=True)
+    with open(os.path.join(documents, "typed.zolvex"), "w") as file:
+        file.write(OPENING)
     step("the open dialog", ["ctrl+o"], r"Открыть игру")
     settle()
-    subprocess.run(["xdotool", "type", "--delay", "20", opening], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "150", "typed.zolvex"], check=True)
     step("a typed name opened", ["Return"], r"Открыта расстановка: размер доски 4, первым ходит красный")
     step("the board read after it", ["Up"], r"^столбец \d+, клетка \d+: ")
     step("the start button", ["Tab"], r"Поехали")
@@ -322,7 +326,7 @@ def main():
     # The first program stays: Orca 48 takes the objects of a program that
     # has just ended for dead, and a new program's objects may come at the
     # same addresses.
-    last_game, _ = start(LAST_MOVE)
+    last_game = start(LAST_MOVE)
     step("the last game's board", [], r"^Доска", timeout=30)
     step("its start", ["ctrl+n"], r"Игра началась, ходит красный")
     at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
@@ -338,7 +342,7 @@ def main():
     step("the result closed", ["Return"], r"Доска|столбец|Zolvex")
 
     # Two computers: each move's text is heard out before the next.
-    computers, _ = start(COMPUTERS)
+    computers = start(COMPUTERS)
     step("the computers' board", [], r"^Доска", timeout=30)
     since = len(speech())
     step("the computers' game", ["ctrl+n"], r"Игра окончена: красные \d+, синие \d+", timeout=90)
