@@ -314,13 +314,9 @@ std::vector<TMoveResult> TMainWindow::MovesBetween(std::size_t from, std::size_t
 }
 
 void TMainWindow::TellStatus() {
-    const int red = flow_.ShownCount(csRed);
-    const int blue = flow_.ShownCount(csBlue);
-    int empty = 0;
-    const TGeometry& geometry = TGeometry::For(game_.Size());
-    for (int col = 0; col < geometry.Columns(); ++col)
-        for (int idx = 0; idx < geometry.ColumnLength(col); ++idx) empty += flow_.Shown({col, idx}) == csEmpty;
-    announcer_->Announce(StatusText(flow_.ShownTurn(), game_.InSetup(), red, blue, empty));
+    // Captures still to show change colours, never which cells are empty.
+    announcer_->Announce(StatusText(flow_.ShownTurn(), game_.InSetup(), flow_.ShownCount(csRed),
+                                    flow_.ShownCount(csBlue), game_.Position().Empty.Count()));
 }
 
 void TMainWindow::TellEdge() { announcer_->Announce(EdgeText()); }
