@@ -202,14 +202,14 @@ def check(name, ok, detail):
         print(f"FAIL {name}: {detail}")
 
 
-def paced(name, since):
+def paced(name, since, least=3):
     """No move's text is cut off by the next one sooner than 0.2 s a word."""
     moves = [(at, text) for at, text in dated_speech()[since:] if MOVE.search(text)]
     gaps = []
     for (at, text), (next_at, _) in zip(moves, moves[1:]):
         gaps.append((round(next_at - at, 2), words(text)))
     short = [(gap, count) for gap, count in gaps if gap < 0.2 * count]
-    check(name, len(moves) >= 3 and not short,
+    check(name, len(moves) >= least and not short,
           f"{len(moves)} moves, (seconds to the next, words): {gaps}; too soon: {short}")
 
 
@@ -314,10 +314,12 @@ def main():
     # Orca 43 tells a selection in its own words, Orca 48 by the cell's new name.
     step("a selection", ["space"], SELECTION, r"Выбран: клон 3, прыжок 5", orca_43=[r"^выделен"])
     walk_to("to its target", at, 1, 2)
+    moved = len(speech())
     step("your move", ["space"], r"Красный: клон 1,1 → 1,2\.?$")
     # The cursor stays on red's new ball, which blue's answer may take.
     step("the computer's move", [], r"Синий: (клон|прыжок) \d+,\d+ → \d+,\d+(, взято \d+: [\d, ]+?)?"
          r"(, в том числе под курсором)?\. Счёт \d+:\d+\. Ваш ход")
+    paced("your move heard out before the answer", moved, least=2)
     step("the hint", ["h"], r"Подсказка: \d+,\d+ → \d+,\d+")
     step("undo, both moves", ["ctrl+z"], r"Ходы отменены: Красный: клон 1,1 → 1,2; Синий: .*\. Счёт 3:3\. Ваш ход")
     step("the stop question", ["ctrl+n"], r"Вы желаете закончить игру\?")
