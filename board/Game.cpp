@@ -105,16 +105,24 @@ TGameResult TGame::Finish() {
 
 bool TGame::Undo() {
     if (setup_) return false;
-    const auto reached = history_.Undo(Snapshot(), [this](TCellState side) { return !IsComputer(side); });
+    const auto reached = history_.Undo(Snapshot(), PersonToMove());
     if (reached) Restore(*reached);
     return reached.has_value();
 }
 
 bool TGame::Redo() {
     if (setup_) return false;
-    const auto reached = history_.Redo(Snapshot(), [this](TCellState side) { return !IsComputer(side); });
+    const auto reached = history_.Redo(Snapshot(), PersonToMove());
     if (reached) Restore(*reached);
     return reached.has_value();
+}
+
+std::size_t TGame::UndoReach() const { return setup_ ? MovesMade() : history_.UndoReach(PersonToMove()); }
+
+std::size_t TGame::RedoReach() const { return setup_ ? MovesMade() : history_.RedoReach(PersonToMove()); }
+
+TStopAt TGame::PersonToMove() const {
+    return [this](TCellState side) { return !IsComputer(side); };
 }
 
 // Cells in scan order, which is the order of the position's bits.

@@ -36,6 +36,13 @@ public:
     bool ComputerToMove() const { return !setup_ && IsComputer(turn_); }
     // The move that led to the position; none in setup and at a game's start.
     const TMoveResult* LastMove() const { return history_.LastMove(); }
+    // The moves that led to the position, and the line they and the moves
+    // taken back make, for telling what an undo or redo passed over.
+    std::size_t MovesMade() const { return history_.MovesMade(); }
+    const TMoveResult& LineMove(std::size_t index) const { return history_.LineMove(index); }
+    // Where Undo and Redo would stop, as a count of moves made.
+    std::size_t UndoReach() const;
+    std::size_t RedoReach() const;
 
     // Setup only: a new board of the size with the default layout.
     void SetSize(int size);
@@ -79,6 +86,8 @@ public:
     bool Redo();
 
 private:
+    // Undo and redo stop where a person is to move.
+    TStopAt PersonToMove() const;
     TGamePosition Snapshot() const;
     void Restore(const TGamePosition& position);
 

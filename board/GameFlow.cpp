@@ -273,7 +273,9 @@ void TGameFlow::BeginTurn() {
         BlinkWinner();
     } else if (game_.ComputerToMove()) {
         Enter(TFlowState::ComputerWaits);
-        After(times_.ComputerWait, &TGameFlow::ComputerChooses);
+        // The computer's move is told once shown and, with sound, its captures' pause.
+        const int later = kToggles * times_.TargetBlink + (soundOn_ ? times_.CapturePause : 0);
+        After(PacedWait(times_.ComputerWait, later), &TGameFlow::ComputerChooses);
     } else {
         Enter(TFlowState::PersonToMove);
     }
@@ -331,8 +333,13 @@ void TGameFlow::BlinkTarget() {
 void TGameFlow::BlinkWinner() {
     winnerLit_ = !winnerLit_;
     view_.BoardChanged();
-    After(times_.WinnerBlink, ++toggles_ < kToggles ? &TGameFlow::BlinkWinner : &TGameFlow::AfterWinner);
+    if (++toggles_ < kToggles)
+        After(times_.WinnerBlink, &TGameFlow::BlinkWinner);
+    else  // the result's dialog is read at once, over the end's announcement
+        After(PacedWait(times_.WinnerBlink, 0), &TGameFlow::AfterWinner);
 }
+
+int TGameFlow::PacedWait(int wait, int later) const { return std::max(wait, view_.SpeechRemainingMs() - later); }
 
 // A person who has beaten a computer gets the clip first.
 void TGameFlow::AfterWinner() {

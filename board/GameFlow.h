@@ -49,6 +49,9 @@ public:
     virtual void MoveMade(const TMoveResult& move) = 0;
     virtual void GameEnded(TGameResult result) = 0;
     virtual void HintShown(TCellAddr from, TCellAddr to) = 0;
+    // How long the latest announcement still needs to be heard; 0 while no
+    // screen reader is active, which leaves every step its own time.
+    virtual int SpeechRemainingMs() const = 0;
 };
 
 // A move the hint proposes.
@@ -132,6 +135,9 @@ private:
     void BlinkWinner();
     void AfterWinner();
     void ShowResult();
+    // At least the step's own wait, and long enough that the next
+    // announcement, `later` ms after it, comes when the latest one is heard.
+    int PacedWait(int wait, int later) const;
     void PollHint();
     void BlinkHint();
     bool Revisits() const;

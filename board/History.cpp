@@ -17,15 +17,28 @@ std::vector<TCellMove> TGameHistory::Moves() const {
     return moves;
 }
 
+std::size_t TGameHistory::UndoReach(const TStopAt& stop) const {
+    std::size_t target = back_.size();
+    while (target > 0 && !stop(back_[target - 1].Position.Turn)) --target;
+    return target == 0 ? back_.size() : target - 1;
+}
+
+std::size_t TGameHistory::RedoReach(const TStopAt& stop) const {
+    std::size_t reach = back_.size();
+    for (auto step = forward_.rbegin(); step != forward_.rend(); ++step) {
+        ++reach;
+        if (stop(step->Position.Turn)) break;
+    }
+    return reach;
+}
+
 // Each move taken back goes forward with the position it had reached, which
 // is `current` for the latest and the next step's position for the others.
 std::optional<TGamePosition> TGameHistory::Undo(TGamePosition current, const TStopAt& stop) {
-    auto target = back_.end();
-    while (target != back_.begin() && !stop((target - 1)->Position.Turn)) --target;
-    if (target == back_.begin()) return std::nullopt;
-    --target;
+    const std::size_t target = UndoReach(stop);
+    if (target == back_.size()) return std::nullopt;
     TGamePosition reached = std::move(current);
-    while (back_.end() != target) {
+    while (back_.size() != target) {
         TStep& step = back_.back();
         forward_.push_back({std::move(reached), std::move(step.Move)});
         reached = std::move(step.Position);
@@ -35,13 +48,14 @@ std::optional<TGamePosition> TGameHistory::Undo(TGamePosition current, const TSt
 }
 
 std::optional<TGamePosition> TGameHistory::Redo(TGamePosition current, const TStopAt& stop) {
-    if (forward_.empty()) return std::nullopt;
+    const std::size_t target = RedoReach(stop);
+    if (target == back_.size()) return std::nullopt;
     TGamePosition reached = std::move(current);
-    do {
+    while (back_.size() != target) {
         TStep& step = forward_.back();
         back_.push_back({std::move(reached), std::move(step.Move)});
         reached = std::move(step.Position);
         forward_.pop_back();
-    } while (!forward_.empty() && !stop(reached.Turn));
+    }
     return reached;
 }

@@ -4,6 +4,7 @@
 #include "CellState.h"
 #include "MoveResult.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,6 +35,17 @@ public:
     std::vector<TCellMove> Moves() const;
     // The move that led to the current position; none before the first.
     const TMoveResult* LastMove() const { return back_.empty() ? nullptr : &back_.back().Move; }
+    // How many moves stand; the moves taken back follow them on the line.
+    std::size_t MovesMade() const { return back_.size(); }
+    // Where on the line an undo or a redo would stop, as a count of moves
+    // made; MovesMade() when it would not move.
+    std::size_t UndoReach(const TStopAt& stop) const;
+    std::size_t RedoReach(const TStopAt& stop) const;
+    // The game's line of moves, those that stand and then those taken back,
+    // by place from the first move; below MovesMade() plus what was taken back.
+    const TMoveResult& LineMove(std::size_t index) const {
+        return index < back_.size() ? back_[index].Move : forward_[forward_.size() - 1 - (index - back_.size())].Move;
+    }
 
     // From `current` back to the latest recorded position that stops; none
     // when no recorded position does, and then nothing changes.

@@ -70,6 +70,30 @@ TEST(CursorSteps, EveryCellIsReachableOnEverySize) {
     }
 }
 
+// With the height kept as the keys do, Right then Left comes back to the
+// cell, and a row of sideways steps stays level, on every size and cell.
+TEST(CursorSteps, SidewaysStepsAtAKeptHeightUndoEachOther) {
+    for (int size : {4, 5, 6}) {
+        const TGeometry& g = TGeometry::For(size);
+        for (int col = 0; col < g.Columns(); ++col)
+            for (int idx = 0; idx < g.ColumnLength(col); ++idx) {
+                const TCellAddr from{col, idx};
+                const int height = CursorHeight(g, from);
+                for (TArrow there : {TArrow::Left, TArrow::Right}) {
+                    const TArrow back = there == TArrow::Left ? TArrow::Right : TArrow::Left;
+                    const TCellAddr step = CursorStep(g, from, there, height);
+                    if (step == from) continue;  // the edge
+                    EXPECT_EQ(CursorStep(g, step, back, height), from) << "size " << size << " " << col << "," << idx;
+                }
+            }
+    }
+    const TGeometry& g5 = TGeometry::For(5);
+    EXPECT_EQ(CursorStep(g5, {5, 7}, TArrow::Left), (TCellAddr{4, 7})) << "from the cell's own height";
+    EXPECT_EQ(CursorStep(g5, {5, 7}, TArrow::Left, CursorHeight(g5, {4, 8})), (TCellAddr{4, 8}));
+    const TCellAddr twoRight = CursorStep(g5, CursorStep(g5, {4, 4}, TArrow::Right, 8), TArrow::Right, 8);
+    EXPECT_EQ(twoRight, (TCellAddr{6, 3})) << "two columns over, the same height";
+}
+
 TEST(CursorStart, MiddleCellOrTheSelectedBall) {
     const TGeometry& g = TGeometry::For(6);
     EXPECT_EQ(CursorStart(g, std::nullopt), (TCellAddr{5, 5}));

@@ -64,6 +64,9 @@ public:
     void MoveMade(const TMoveResult& move) override { Moves.push_back(move); }
     void GameEnded(TGameResult result) override { Ends.push_back(result); }
     void HintShown(TCellAddr from, TCellAddr to) override { Hints.push_back({from, to}); }
+    // What a screen reader still has to say; none is active unless a test sets it.
+    int Speech = 0;
+    int SpeechRemainingMs() const override { return Speech; }
 
 private:
     std::vector<std::string>& log_;
@@ -170,6 +173,52 @@ TEST_F(Flow, AComputerWaitsThenShowsItsMoveWithSixBlinksBeforeMaking) {
     EXPECT_FALSE(flow.Selected());
     timer.Fire();
     EXPECT_EQ(Take(), (TLog{"person"}));
+}
+
+// The computer's move is told 600 ms of blinks and, with sound, a second of
+// pause after its wait: the wait holds back what is left of the speech.
+TEST_F(Flow, AScreenReadersSpeechLengthensOnlyTheWaitsBeforeTheNextAnnouncement) {
+    struct TCase {
+        int Speech;
+        bool Sound;
+        int Wait;
+    };
+    for (const TCase& c :
+         {TCase{0, true, 500}, TCase{1800, true, 500}, TCase{4000, true, 2400}, TCase{4000, false, 3400}}) {
+        SCOPED_TRACE(c.Speech);
+        TGame fresh;
+        std::vector<std::string> steps;
+        TManualTimer clock{steps};
+        TRecordingView paced{steps};
+        TGameFlow computers{fresh, paced, clock};
+        paced.Flow = &computers;
+        paced.Speech = c.Speech;
+        computers.SetSound(c.Sound);
+        computers.SetPlayer(csRed, TPlayerKind::Greedy);
+        computers.SetPlayer(csBlue, TPlayerKind::Greedy);
+        computers.Start();
+        EXPECT_EQ(steps.back(), "wait " + std::to_string(c.Wait));
+        clock.Fire();
+        EXPECT_EQ(steps.back(), "wait 100") << "the blinks keep their pace";
+    }
+}
+
+TEST_F(Flow, TheResultWaitsForTheEndsAnnouncementWhileAScreenReaderSpeaks) {
+    for (int speech : {0, 3000}) {
+        Put(kLastCell);
+        flow.SetFirst(csRed);
+        flow.Start();
+        flow.Click({3, 2});
+        flow.Click({3, 3});
+        view.Speech = speech;
+        RunUntil(TFlowState::WinnerBlinks);
+        for (int blink = 0; blink < 5; ++blink) timer.Fire();
+        EXPECT_EQ(log.back(), "wait " + std::to_string(std::max(400, speech)));
+        RunUntil(TFlowState::Result);
+        flow.ResultClosed();
+        view.Speech = 0;
+        Take();
+    }
 }
 
 TEST_F(Flow, TheShownTargetBlinksAndEndsLit) {

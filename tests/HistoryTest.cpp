@@ -23,6 +23,25 @@ TEST(GameHistory, UndoStopsAtThePersonsPositionAndRedoReturns) {
     EXPECT_EQ(h.Undo(now, Person), At(0, csRed)) << "the history survived the round trip";
 }
 
+// What an undo or redo would pass over, told before it is made: the
+// places on the line of moves it stops at, which it then reaches.
+TEST(GameHistory, TheReachOfUndoAndRedoIsKnownBeforehand) {
+    TGameHistory h;
+    for (int n = 0; n < 4; ++n) h.Record(At(n, n % 2 ? csBlue : csRed), MoveFrom(n));
+    EXPECT_EQ(h.UndoReach(Person), 2u);
+    EXPECT_EQ(h.RedoReach(Person), 4u) << "nothing taken back";
+    ASSERT_TRUE(h.Undo(At(4, csRed), Person));
+    EXPECT_EQ(h.MovesMade(), 2u);
+    EXPECT_EQ(h.RedoReach(Person), 4u);
+    EXPECT_EQ(h.LineMove(2), MoveFrom(2)) << "taken back, still on the line";
+    EXPECT_EQ(h.LineMove(3), MoveFrom(3));
+    EXPECT_EQ(h.UndoReach(Person), 0u);
+    ASSERT_TRUE(h.Undo(At(2, csRed), Person));
+    EXPECT_EQ(h.UndoReach(Person), 0u) << "at the start it would not move";
+    EXPECT_EQ(h.RedoReach(Person), 2u) << "the first stop";
+    for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(h.LineMove(n), MoveFrom(static_cast<int>(n)));
+}
+
 TEST(GameHistory, RedoStopsAtTheLastPositionEvenWithAComputerToMove) {
     TGameHistory h;
     h.Record(At(0, csRed), MoveFrom(0));

@@ -1,6 +1,9 @@
 #include "Announcer.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 // A pixel of the window, painted by nothing: hidden or empty objects are
 // skipped by screen readers.
@@ -29,6 +32,21 @@ TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {
 void TAnnouncer::Announce(const QString& text) {
     latest_ = (latest_ + 1) % kNotifications;
     notifications_[latest_]->Show(text);
+    // A screen reader names the role first: «уведомление».
+    speechMs_ = (SpokenWords(text) + 1) * kWordMs;
+    spoken_.start();
+}
+
+int TAnnouncer::RemainingMs() const {
+    if (!QAccessible::isActive() || !spoken_.isValid()) return 0;
+    return std::max<qint64>(0, speechMs_ - spoken_.elapsed());
+}
+
+int TAnnouncer::SpokenWords(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\w+"));
+    int words = 2 * static_cast<int>(text.count(QChar(0x2192)));
+    for (auto matches = word.globalMatch(text); matches.hasNext(); matches.next()) ++words;
+    return words;
 }
 
 #include "moc_Announcer.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -31,13 +32,24 @@ private:
 class TAnnouncer : public QObject {
     Q_OBJECT
 public:
+    // A screen reader speaks an announcement with interruption, so the next
+    // one cuts it off; espeak-ng's Russian takes about 0.3 s a word.
+    static constexpr int kWordMs = 300;
+
     explicit TAnnouncer(QWidget* window);
 
     TAnnouncement* Latest() const { return notifications_[latest_]; }
     void Announce(const QString& text);
+    // How long the latest announcement still takes to speak, from its
+    // words; 0 while no assistive technology listens.
+    int RemainingMs() const;
+    // The words a screen reader speaks of the text: an arrow is two.
+    static int SpokenWords(const QString& text);
 
 private:
     static constexpr std::size_t kNotifications = 4;
     std::array<TAnnouncement*, kNotifications> notifications_;
     std::size_t latest_ = 0;
+    QElapsedTimer spoken_;  // since the latest announcement
+    int speechMs_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "GameFileDialog.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QStandardPaths>
 
 QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
@@ -17,6 +18,9 @@ QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
     dialog->setLabelText(QFileDialog::Accept, save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    // The name's completion popup left the window without an active frame
+    // for a screen reader once the dialog closed: the board read nothing.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
     if (!save) return dialog;
     // Only a new name gets the suffix: an open takes the name as typed.
     dialog->setDefaultSuffix(QStringLiteral("zolvex"));

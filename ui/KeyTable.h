@@ -18,7 +18,11 @@ enum class TKeyCommand {
     Undo,
     Redo,
     Hint,
-    BoardSize,  // the digit names the size
+    Status,    // whose turn it is and the counts, said
+    NextBall,  // the cursor to the next own ball, in the board's order
+    PreviousBall,
+    NextMovable,  // the cursor to the next own ball that can move
+    BoardSize,    // the digit names the size
     RedFirst,
     BlueFirst,
     Sound,

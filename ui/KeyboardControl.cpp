@@ -50,13 +50,17 @@ void TKeyboardControl::SetTabOrder() {
 }
 
 // Keys a focused control leaves unhandled come here too.
+// A window command's key reaches here only while its action is disabled.
 bool TKeyboardControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const auto pressed = QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
     const TKeyBinding* binding = FindKeyBinding(pressed);
-    if (!binding || !IsBoardCommand(binding->Command)) return false;
-    Run(binding->Command, pressed.key());
+    if (!binding) return false;
+    if (IsBoardCommand(binding->Command))
+        Run(binding->Command, pressed.key());
+    else
+        window_.TellRefused(binding->Command);
     return true;
 }
 
@@ -76,12 +80,24 @@ bool TKeyboardControl::ControlHasKeyboard() const {
     return focus && focus != &window_ && focus != &window_.Board();
 }
 
-void TKeyboardControl::MoveCursor(Qt::Key arrow) {
+void TKeyboardControl::MoveCursor(Qt::Key key) {
     if (ControlHasKeyboard() || window_.Game().ComputerToMove()) return;
     TBoardWidget& board = window_.Board();
     const TGeometry& geometry = TGeometry::For(window_.Game().Size());
-    board.ShowCursor(board.Cursor() ? CursorStep(geometry, *board.Cursor(), ArrowOf(arrow))
-                                    : CursorStart(geometry, window_.Flow().Selected()));
+    const std::optional<TCellAddr> from = board.Cursor();
+    if (!from) {
+        board.ShowCursor(CursorStart(geometry, window_.Flow().Selected()));
+        return;
+    }
+    if (from != walked_) height_ = CursorHeight(geometry, *from);
+    const TArrow arrow = ArrowOf(key);
+    const TCellAddr to = CursorStep(geometry, *from, arrow, height_);
+    if (arrow == TArrow::Up || arrow == TArrow::Down) height_ = CursorHeight(geometry, to);
+    walked_ = to;
+    if (to == *from)
+        window_.TellEdge();
+    else
+        board.ShowCursor(to);
 }
 
 void TKeyboardControl::PressCursorCell(Qt::MouseButton button) {

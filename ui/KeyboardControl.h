@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class TMainWindow;
 
 // The cell cursor's keys (KeyTable; the window's other keys are its
@@ -28,4 +30,8 @@ private:
     void Escape();
 
     TMainWindow& window_;
+    // The height sideways steps aim at, kept while the cursor stays where
+    // the arrows left it.
+    std::optional<TCellAddr> walked_;
+    int height_ = 0;
 };

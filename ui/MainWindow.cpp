@@ -4,11 +4,14 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "BoardWidget.h"
+#include "CellName.h"
 #include "ChoiceGroup.h"
+#include "CursorSteps.h"
 #include "DialogFonts.h"
 #include "GameFileDialog.h"
 #include "GameFileText.h"
 #include "GameSounds.h"
+#include "Geometry.h"
 #include "KeyboardControl.h"
 #include "PictureButton.h"
 #include "Pictures.h"
@@ -25,6 +28,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -210,6 +214,7 @@ void TMainWindow::ZoomTo(int percent) {
     wantedZoom_ = zoom_.Percent();
     move(pos() + centre - frameGeometry().center());
     KeepOnScreen(*this);
+    announcer_->Announce(ZoomText(zoom_.Percent()));
 }
 
 void TMainWindow::ZoomBy(int steps) { ZoomTo(zoom_.Percent() + steps * TZoom::kStep); }
@@ -281,16 +286,68 @@ void TMainWindow::ToggleSound() {
     announcer_->Announce(SoundText(flow_.SoundOn()));
 }
 
+// The lead names the moves the flow is about to pass over, or tells there are none.
 void TMainWindow::UndoMoves() {
-    if (const TMoveResult* last = game_.LastMove()) spokenLead_ = UndoText(*last);
+    const std::vector<TMoveResult> moves = MovesBetween(game_.UndoReach(), game_.MovesMade());
+    if (moves.empty() || !flow_.CanStop()) {
+        announcer_->Announce(UndoText({}));
+        return;
+    }
+    spokenLead_ = UndoText(moves);
     flow_.Undo();
-    spokenLead_.clear();  // when there was nothing to take back
 }
 
 void TMainWindow::RedoMoves() {
-    redoing_ = true;
+    const std::vector<TMoveResult> moves = MovesBetween(game_.MovesMade(), game_.RedoReach());
+    if (moves.empty() || !flow_.CanStop()) {
+        announcer_->Announce(RedoText({}));
+        return;
+    }
+    spokenLead_ = RedoText(moves);
     flow_.Redo();
-    redoing_ = false;
+}
+
+std::vector<TMoveResult> TMainWindow::MovesBetween(std::size_t from, std::size_t to) const {
+    std::vector<TMoveResult> moves;
+    for (std::size_t index = from; index < to; ++index) moves.push_back(game_.LineMove(index));
+    return moves;
+}
+
+void TMainWindow::TellStatus() {
+    // Captures still to show change colours, never which cells are empty.
+    announcer_->Announce(StatusText(flow_.ShownTurn(), game_.InSetup(), flow_.ShownCount(csRed),
+                                    flow_.ShownCount(csBlue), game_.Position().Empty.Count()));
+}
+
+void TMainWindow::TellEdge() { announcer_->Announce(EdgeText()); }
+
+void TMainWindow::GoToBall(bool forward, bool movableOnly) {
+    if (game_.ComputerToMove()) {
+        TellRefused(TKeyCommand::NextBall);
+        return;
+    }
+    const bool setup = game_.InSetup();
+    const auto wanted = [&](TCellAddr cell) {
+        const TCellState state = game_.At(cell);
+        if (setup) return state == csRed || state == csBlue;
+        return state == game_.Turn() && (!movableOnly || !game_.Targets(cell).empty());
+    };
+    const auto ball = CellAfter(TGeometry::For(game_.Size()), board_->Cursor(), forward, wanted);
+    if (!ball) {
+        TellRefused(TKeyCommand::NextBall);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    board_->ShowCursor(*ball);
+}
+
+void TMainWindow::TellRefused(TKeyCommand command) {
+    if (command == TKeyCommand::Undo)
+        announcer_->Announce(UndoText({}));
+    else if (command == TKeyCommand::Redo)
+        announcer_->Announce(RedoText({}));
+    else
+        announcer_->Announce(RefusedText());
 }
 
 void TMainWindow::ShowRules() {
@@ -310,10 +367,30 @@ void TMainWindow::ShowAbout() {
 void TMainWindow::PressCell(TCellAddr cell, Qt::MouseButton button) {
     if (game_.ComputerToMove()) return;
     flow_.CancelHint();
-    if (game_.InSetup())
+    if (game_.InSetup()) {
         flow_.EditCell(cell, button == Qt::LeftButton ? TCellEdit::Place : TCellEdit::Clear);
-    else if (button == Qt::LeftButton)
-        flow_.Click(cell);
+        announcer_->Announce(CellStateName(game_.At(cell)));
+    } else if (button == Qt::LeftButton) {
+        ClickCell(cell);
+    }
+}
+
+// A screen reader drops a list item's change of name: the selection's
+// reach, or that the press did nothing, is told.
+void TMainWindow::ClickCell(TCellAddr cell) {
+    const bool selecting = !flow_.Selected();
+    const bool selectable = flow_.CanSelect(cell);
+    flow_.Click(cell);
+    if (!selecting) return;
+    if (!selectable) {
+        announcer_->Announce(RefusedText());
+        return;
+    }
+    const TGeometry& geometry = TGeometry::For(game_.Size());
+    int clones = 0;
+    const std::vector<TCellAddr> targets = game_.Targets(cell);
+    for (TCellAddr target : targets) clones += geometry.Distance(cell, target) == 1;
+    announcer_->Announce(SelectedText(clones, static_cast<int>(targets.size()) - clones));
 }
 
 // What is saved is the game as it stood at the key press.
@@ -327,9 +404,12 @@ void TMainWindow::AskToSave() {
 bool TMainWindow::SaveTo(const QString& path, const TGameRecord& record) {
     const std::string text = GameFileText(record);
     const QString failure = WriteWholeFile(path, QByteArray::fromStdString(text));
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
-    return failure.isEmpty();
+        return false;
+    }
+    announcer_->Announce(SavedText(QFileInfo(path).fileName()));
+    return true;
 }
 
 // The game is held while the question and the dialog are up.
@@ -366,8 +446,12 @@ bool TMainWindow::OpenFrom(const QString& path) {
     const int sizeBefore = game_.Size();
     board_->HideCursor();  // its cell may be gone
     if (flow_.State() != TFlowState::Setup) flow_.Stop();
-    if (!flow_.ShowLoaded(std::get<TGameRecord>(result))) return false;
+    opening_ = true;
+    const bool shown = flow_.ShowLoaded(std::get<TGameRecord>(result));
+    opening_ = false;
+    if (!shown) return false;
     ShowLoadedControls(sizeBefore);
+    if (game_.InSetup()) announcer_->Announce(LoadedLayoutText(game_.Size(), game_.First()));
     return true;
 }
 
@@ -402,7 +486,11 @@ void TMainWindow::BoardChanged() {
 }
 
 void TMainWindow::ShowCounts() {
-    for (TCellState side : {csRed, csBlue}) counts_[side]->setText(QString::number(flow_.ShownCount(side)));
+    for (TCellState side : {csRed, csBlue}) {
+        const int count = flow_.ShownCount(side);
+        counts_[side]->setText(QString::number(count));
+        counts_[side]->setAccessibleName(CountName(side, count));
+    }
 }
 
 // The framed flag shows the side to move, and a game gives the pointer
@@ -425,6 +513,10 @@ void TMainWindow::ShowTurn() {
 
 void TMainWindow::StateChanged() {
     const bool setup = flow_.State() == TFlowState::Setup;
+    // The button pressed by Space hides; the keyboard goes to the board, not to the next control.
+    // The stop question holds the window's keyboard on Stop meanwhile.
+    const bool buttonHasKeyboard = focusWidget() == startButton_ || focusWidget() == stopButton_;
+    if (buttonHasKeyboard && startButton_->isVisible() != setup) setFocus(Qt::OtherFocusReason);
     startButton_->setVisible(setup);
     stopButton_->setVisible(!setup);
     sizeGroup_->setEnabled(setup);
@@ -446,8 +538,11 @@ void TMainWindow::ShowCaption(const QString& caption) {
 }
 
 void TMainWindow::TellTurn() {
-    const TMoveResult* last = game_.LastMove();
-    const QString lead = redoing_ && last ? RedoText(*last) : std::exchange(spokenLead_, QString());
+    if (std::exchange(opening_, false)) {
+        announcer_->Announce(OpenedText());
+        return;
+    }
+    const QString lead = std::exchange(spokenLead_, QString());
     const bool started = std::exchange(starting_, false);
     const TCellState turn = game_.Turn();
     const bool againstComputer = game_.IsComputer(Opponent(turn));
@@ -456,7 +551,8 @@ void TMainWindow::TellTurn() {
         if (!lead.isEmpty()) announcer_->Announce(lead);
         return;
     }
-    announcer_->Announce(Sentences(lead, TurnText(turn, againstComputer)));
+    const QString score = ScoreText(game_.Count(csRed), game_.Count(csBlue));
+    announcer_->Announce(Sentences(lead, Sentences(score, TurnText(turn, againstComputer))));
 }
 
 void TMainWindow::PlaySound(TSound sound) { sound_.Play(sound); }
@@ -477,11 +573,18 @@ void TMainWindow::ShowResult(TGameResult result) {
 
 void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
 
+QString TMainWindow::OpenedText() const {
+    const int coming = static_cast<int>(game_.MovesMade()) + 1;
+    return LoadedGameText(coming, game_.Turn(), game_.Count(csRed), game_.Count(csBlue));
+}
+
 void TMainWindow::GameEnded(TGameResult result) {
-    const QString lead = std::exchange(spokenLead_, QString());
+    const QString lead = std::exchange(opening_, false) ? OpenedText() : std::exchange(spokenLead_, QString());
     announcer_->Announce(Sentences(lead, ResultText(result, game_.Count(csRed), game_.Count(csBlue))));
 }
 
 void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }
+
+int TMainWindow::SpeechRemainingMs() const { return announcer_->RemainingMs(); }
 
 #include "moc_MainWindow.cpp"

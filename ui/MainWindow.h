@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameFlow.h"
+#include "KeyTable.h"
 #include "QtStepTimer.h"
 #include "Zoom.h"
 
@@ -44,6 +45,15 @@ public:
     // Ctrl+Z and Ctrl+Y: the flow's undo and redo, told to assistive technology.
     void UndoMoves();
     void RedoMoves();
+    // I: whose turn it is and the counts, said.
+    void TellStatus();
+    // A key whose command cannot act now says so in a word; so does an
+    // arrow at the board's edge.
+    void TellRefused(TKeyCommand command);
+    void TellEdge();
+    // The cell cursor, and the keyboard, to the next or previous ball of the
+    // side to move (in setup any ball), or only to one that can move.
+    void GoToBall(bool forward, bool movableOnly);
     // Ctrl+S: the save dialog for the game or the layout as it is now.
     void AskToSave();
     // Ctrl+O: the open dialog; during a game the stop question first, and
@@ -96,6 +106,11 @@ private:
     void ShowCaption(const QString& caption);
     // Says what led to the turn, with whose turn it is when a person is to move.
     void TellTurn();
+    // A game just opened: its move, turn and counts.
+    QString OpenedText() const;
+    void ClickCell(TCellAddr cell);
+    // What an undo or redo passed over, from the place on the game's line it started at.
+    std::vector<TMoveResult> MovesBetween(std::size_t from, std::size_t to) const;
 
     // TFlowView
     void BoardChanged() override;
@@ -108,6 +123,7 @@ private:
     void MoveMade(const TMoveResult& move) override;
     void GameEnded(TGameResult result) override;
     void HintShown(TCellAddr from, TCellAddr to) override;
+    int SpeechRemainingMs() const override;
 
     const TDataFiles& files_;
     TGameSounds& sound_;
@@ -131,9 +147,9 @@ private:
     TKeyboardControl* keyboard_;
     TWindowActions* actions_;
     QPointer<QWidget> exitQuestion_;
-    QString spokenLead_;    // what led to the coming turn, said with it
-    bool redoing_ = false;  // the redone move is known only once it is back
+    QString spokenLead_;  // what led to the coming turn, said with it
     bool starting_ = false;
+    bool opening_ = false;  // a loaded game's first turn tells what was opened
     bool exitConfirmed_ = false;
     bool placed_ = false;
     TZoom zoom_;

@@ -1,22 +1,48 @@
 #include "Spoken.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
-// «столбца 1, клетки 2» and «столбец 1, клетку 2»: where a move starts and ends.
-QString FromCell(TCellAddr cell) { return QStringLiteral("столбца %1, клетки %2").arg(cell.Col + 1).arg(cell.Idx + 1); }
-QString ToCell(TCellAddr cell) { return QStringLiteral("столбец %1, клетку %2").arg(cell.Col + 1).arg(cell.Idx + 1); }
+QString Colour(TCellState side) { return side == csRed ? QStringLiteral("красный") : QStringLiteral("синий"); }
+
+QString Way(TCellAddr from, TCellAddr to) { return CellText(from) + QStringLiteral(" → ") + CellText(to); }
+
+QString Moves(const std::vector<TMoveResult>& moves) {
+    QStringList texts;
+    for (const TMoveResult& move : moves) texts << MoveText(move);
+    return texts.join(QStringLiteral("; "));
+}
 }  // namespace
 
+QString CellText(TCellAddr cell) { return QStringLiteral("%1,%2").arg(cell.Col + 1).arg(cell.Idx + 1); }
+
 QString MoveText(const TMoveResult& move, std::optional<TCellAddr> cursor) {
-    const QString text =
-        QStringLiteral("%1: %2 из %3 в %4, захвачено %5")
-            .arg(move.Side == csRed ? QStringLiteral("Красный") : QStringLiteral("Синий"),
-                 move.Clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), FromCell(move.From), ToCell(move.To))
-            .arg(move.Captured.size());
+    QString text = QStringLiteral("%1: %2 %3")
+                       .arg(move.Side == csRed ? QStringLiteral("Красный") : QStringLiteral("Синий"),
+                            move.Clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), Way(move.From, move.To));
+    if (move.Captured.empty()) return text;
+    QStringList taken;
+    for (TCellAddr cell : move.Captured) taken << CellText(cell);
+    text += QStringLiteral(", взято %1: %2").arg(move.Captured.size()).arg(taken.join(QStringLiteral(", ")));
     const bool underCursor =
         cursor && std::find(move.Captured.begin(), move.Captured.end(), *cursor) != move.Captured.end();
     return underCursor ? text + QStringLiteral(", в том числе под курсором") : text;
+}
+
+QString ScoreText(int red, int blue) { return QStringLiteral("Счёт %1:%2").arg(red).arg(blue); }
+
+QString StatusText(TCellState turn, bool setup, int red, int blue, int empty) {
+    return QStringLiteral("%1 %2. Красные %3, синие %4, свободно %5")
+        .arg(setup ? QStringLiteral("Первым ходит") : QStringLiteral("Ходит"), Colour(turn))
+        .arg(red)
+        .arg(blue)
+        .arg(empty);
+}
+
+QString CountName(TCellState side, int count) {
+    return QStringLiteral("%1: %2").arg(side == csRed ? QStringLiteral("Красные") : QStringLiteral("Синие")).arg(count);
 }
 
 QString ResultText(TGameResult result, int red, int blue) {
@@ -37,9 +63,7 @@ QString ResultSummary(TGameResult result, int red, int blue) {
     return QStringLiteral("Ничья: %1, %2").arg(redCount, blueCount);
 }
 
-QString HintText(TCellAddr from, TCellAddr to) {
-    return QStringLiteral("Подсказка: из %1 в %2").arg(FromCell(from), ToCell(to));
-}
+QString HintText(TCellAddr from, TCellAddr to) { return QStringLiteral("Подсказка: ") + Way(from, to); }
 
 QString TurnText(TCellState turn, bool againstComputer) {
     if (againstComputer) return QStringLiteral("Ваш ход");
@@ -51,9 +75,35 @@ QString StartText(TCellState first) {
         .arg(first == csRed ? QStringLiteral("красный") : QStringLiteral("синий"));
 }
 
-QString UndoText(const TMoveResult& move) { return QStringLiteral("Ход отменён: %1").arg(MoveText(move)); }
+QString UndoText(const std::vector<TMoveResult>& moves) {
+    if (moves.empty()) return QStringLiteral("Нечего отменять");
+    return (moves.size() == 1 ? QStringLiteral("Ход отменён: ") : QStringLiteral("Ходы отменены: ")) + Moves(moves);
+}
 
-QString RedoText(const TMoveResult& move) { return QStringLiteral("Ход повторён: %1").arg(MoveText(move)); }
+QString RedoText(const std::vector<TMoveResult>& moves) {
+    if (moves.empty()) return QStringLiteral("Нечего повторять");
+    return (moves.size() == 1 ? QStringLiteral("Ход повторён: ") : QStringLiteral("Ходы повторены: ")) + Moves(moves);
+}
+
+QString LoadedGameText(int move, TCellState turn, int red, int blue) {
+    return QStringLiteral("Открыта игра: ход %1, ходит %2, счёт %3:%4").arg(move).arg(Colour(turn)).arg(red).arg(blue);
+}
+
+QString LoadedLayoutText(int size, TCellState first) {
+    return QStringLiteral("Открыта расстановка: размер доски %1, первым ходит %2").arg(size).arg(Colour(first));
+}
+
+QString SelectedText(int clones, int jumps) {
+    return QStringLiteral("Выбран: клон %1, прыжок %2").arg(clones).arg(jumps);
+}
+
+QString RefusedText() { return QStringLiteral("нельзя"); }
+
+QString EdgeText() { return QStringLiteral("край"); }
+
+QString ZoomText(int percent) { return QStringLiteral("Масштаб %1 %").arg(percent); }
+
+QString SavedText(const QString& fileName) { return QStringLiteral("Сохранено: ") + fileName; }
 
 QString StopText() { return QStringLiteral("Игра остановлена"); }
 

@@ -8,19 +8,30 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // What the window says to assistive technology, in Russian.
 
-// «Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 1»,
-// with «, в том числе под курсором» when the cell cursor's ball was taken:
-// a screen reader does not read the focused cell again when it changes.
+// A cell as a move names it, column then cell from 1: «5,9».
+QString CellText(TCellAddr cell);
+// «Красный: клон 5,9 → 5,8, взято 2: 6,8, 4,8», without «взято» when
+// nothing was taken, and with «, в том числе под курсором» when the cell
+// cursor's ball was: a screen reader does not read the focused cell again
+// when it changes.
 QString MoveText(const TMoveResult& move, std::optional<TCellAddr> cursor = std::nullopt);
+// The counts as the turn carries them, red first: «Счёт 15:12».
+QString ScoreText(int red, int blue);
+// What the status key says: «Ходит красный. Красные 15, синие 18, свободно
+// 28»; in setup «Первым ходит …».
+QString StatusText(TCellState turn, bool setup, int red, int blue, int empty);
+// A count label's name: «Красные: 15».
+QString CountName(TCellState side, int count);
 // «Игра окончена: красные 40, синие 21. Победа красных»
 QString ResultText(TGameResult result, int red, int blue);
 // What the result dialog's text adds for a screen reader: «Победа синих:
 // синие 20, красные 17», «Ничья: красные 30, синие 30».
 QString ResultSummary(TGameResult result, int red, int blue);
-// «Подсказка: из столбца 5, клетки 3 в столбец 5, клетку 4»
+// «Подсказка: 5,3 → 5,4»
 QString HintText(TCellAddr from, TCellAddr to);
 
 // «Ваш ход» for a person against a computer, else whose turn it is:
@@ -28,9 +39,25 @@ QString HintText(TCellAddr from, TCellAddr to);
 QString TurnText(TCellState turn, bool againstComputer);
 // «Игра началась, ходит красный»
 QString StartText(TCellState first);
-// «Ход отменён: …» and «Ход повторён: …», naming the move.
-QString UndoText(const TMoveResult& move);
-QString RedoText(const TMoveResult& move);
+// «Ход отменён: …» and «Ход повторён: …», naming the move, or «Ходы
+// отменены: …; …» naming each, in the order they were made; «Нечего
+// отменять» and «Нечего повторять» for none.
+QString UndoText(const std::vector<TMoveResult>& moves);
+QString RedoText(const std::vector<TMoveResult>& moves);
+// A loaded game, with the number of the move to come: «Открыта игра: ход
+// 12, ходит синий, счёт 15:12»; a
+// layout: «Открыта расстановка: размер доски 5, первым ходит красный».
+QString LoadedGameText(int move, TCellState turn, int red, int blue);
+QString LoadedLayoutText(int size, TCellState first);
+// A selected ball's reach: «Выбран: клон 3, прыжок 5».
+QString SelectedText(int clones, int jumps);
+// A press that does nothing, and an arrow at the board's edge.
+QString RefusedText();
+QString EdgeText();
+// «Масштаб 125 %»
+QString ZoomText(int percent);
+// «Сохранено: zolvex-2026-12-20-1432.zolvex»
+QString SavedText(const QString& fileName);
 // «Игра остановлена»
 QString StopText();
 // What setup changes: «Размер доски 4», «Первым ходит синий», «Синим

@@ -5,11 +5,18 @@
 #include "PictureButton.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 // As a click on the control: only when it could be clicked.
 void ClickIfShown(TPictureButton* button) {
     if (button->isVisible() && button->isEnabled()) button->click();
+}
+
+// The menu shows what follows a tab as the key, as it would show the
+// shortcut; in the text, a screen reader reads the key with the name.
+void Name(QAction& action, const QString& name) {
+    action.setText(name + QLatin1Char('\t') + action.shortcut().toString(QKeySequence::NativeText));
 }
 }  // namespace
 
@@ -36,6 +43,14 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
     Add(
         TKeyCommand::Hint, QStringLiteral("Подсказка"), [&w] { w.Flow().ShowHint(); },
         [&flow] { return flow.State() == TFlowState::PersonToMove; });
+    Add(
+        TKeyCommand::Status, QStringLiteral("Ход и счёт"), [&w] { w.TellStatus(); }, always);
+    Add(
+        TKeyCommand::NextBall, QStringLiteral("Следующий шар"), [&w] { w.GoToBall(true, false); }, always);
+    Add(
+        TKeyCommand::PreviousBall, QStringLiteral("Предыдущий шар"), [&w] { w.GoToBall(false, false); }, always);
+    Add(
+        TKeyCommand::NextMovable, QStringLiteral("Следующий шар с ходом"), [&w] { w.GoToBall(true, true); }, always);
     AddSeparator();
     AddSizeActions();
     Add(
@@ -61,7 +76,13 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         TKeyCommand::About, QStringLiteral("О программе"), [&w] { ClickIfShown(w.AboutButton()); }, always);
     Add(
         TKeyCommand::Exit, QStringLiteral("Выход"), [&w] { ClickIfShown(w.ExitButton()); }, always);
-    window_.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // One menu for every opening: a screen reader finds a menu made afresh
+    // each time only the first time.
+    menu_ = new QMenu(&window_);
+    menu_->addActions(window_.actions());
+    window_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { menu_->popup(window_.mapToGlobal(at)); });
     Update();
 }
 
@@ -90,8 +111,9 @@ void TWindowActions::AddSeparator() {
 QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::function<void()> run,
                              std::function<bool()> enabled, const std::vector<QKeyCombination>& keys) {
     const TKeyBinding& binding = KeyBindingOf(command);
-    auto* action = new QAction(name, this);
+    auto* action = new QAction(this);
     action->setShortcuts(ShortcutsFor(binding, keys.empty() ? binding.Keys : keys));
+    Name(*action, name);
     // Any command's key, as any other key, stops a hint still looked for.
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
         window_.Flow().CancelHintSearch();
@@ -105,7 +127,7 @@ QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::func
 void TWindowActions::Update() {
     for (const TEntry& entry : entries_) entry.Action->setEnabled(entry.Enabled());
     const bool setup = window_.Flow().State() == TFlowState::Setup;
-    Action(TKeyCommand::StartOrStop)->setText(setup ? QStringLiteral("Поехали...") : QStringLiteral("Стоп!!!"));
+    Name(*Action(TKeyCommand::StartOrStop), setup ? QStringLiteral("Поехали...") : QStringLiteral("Стоп!!!"));
     Action(TKeyCommand::Sound)->setChecked(window_.Flow().SoundOn());
 }
 

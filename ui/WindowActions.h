@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class TMainWindow;
 
 // The main window's commands as actions: each with its Russian name and
@@ -37,4 +38,5 @@ private:
 
     TMainWindow& window_;
     std::vector<TEntry> entries_;
+    QMenu* menu_;
 };

@@ -9,11 +9,13 @@ namespace {
 const char* const kStates[] = {"красный шар", "синий шар", "пусто", "выбит"};  // by cell state
 }  // namespace
 
+QString CellStateName(TCellState state) { return QString::fromUtf8(kStates[state]); }
+
 QString CellName(const TGameFlow& flow, TCellAddr cell) {
     QString name = QStringLiteral("столбец %1, клетка %2: %3")
                        .arg(cell.Col + 1)
                        .arg(cell.Idx + 1)
-                       .arg(QString::fromUtf8(kStates[flow.Shown(cell)]));
+                       .arg(CellStateName(flow.Shown(cell)));
     const auto selected = flow.Selected();
     if (!selected) return name;
     if (*selected == cell) return name + QStringLiteral(", выбран");

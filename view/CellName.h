@@ -6,6 +6,8 @@
 
 class TGameFlow;
 
+// «красный шар», «синий шар», «пусто» or «выбит».
+QString CellStateName(TCellState state);
 // What assistive technology says of a cell, in Russian, as the flow shows
 // it: «столбец C, клетка I: …» counted from 1, then its state and, where it
 // applies, the selection or the move a press there would make.

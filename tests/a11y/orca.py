@@ -3,7 +3,7 @@
 
 Run by orca.sh, which starts Orca with its debug output in ORCA_LOG:
 
-    orca.py PROGRAM ORCA_LOG ORCA_VERSION
+    orca.py PROGRAM ORCA_LOG ORCA_VERSION [--game]
 
 Each step presses keys and waits for what Orca says to hold the
 program's own words. Orca's own words (such as «выделен») are checked
@@ -20,7 +20,12 @@ import tempfile
 import time
 
 PROGRAM, ORCA_LOG, ORCA_VERSION = sys.argv[1:4]
+WHOLE_GAME = sys.argv[4:5] == ["--game"]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
+# Orca stamps the events it takes, not its speech: an utterance is dated by
+# the last stamp before it.
+STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ", re.M)
+MOVE = re.compile(r"(Красный|Синий): (клон|прыжок) \d+,\d+ → \d+,\d+")
 CELL = re.compile(r"столбец (\d+), клетка (\d+):")
 SELECTION = r"^выделен|, выбран\.?$"
 # "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48.
@@ -59,6 +64,41 @@ bbbb
 moves
 """
 
+# Size 4 between two "ИИ 1" players, seven cells left: a short game.
+COMPUTERS = """zolvex-game 1
+size 4
+first red
+red computer 1
+blue computer 1
+layout
+rrrr
+rrrrr
+rrr..b
+rr...bb
+r..bbb
+bbbbb
+bbbb
+"""
+
+# Size 5, red a person against "ИИ 2", the default corners.
+AGAINST_LEVEL_2 = """zolvex-game 1
+size 5
+first red
+red person
+blue computer 2
+layout
+r...b
+......
+.......
+........
+b.......r
+........
+.......
+......
+r...b
+"""
+HINT = re.compile(r"Подсказка: (\d+),(\d+) → (\d+),(\d+)")
+
 passed = failed = 0
 heard_from = 0  # what Orca said before this index is already matched
 
@@ -67,6 +107,25 @@ def speech():
     """Every utterance so far; a text's line breaks continue it on the next lines."""
     with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
         return [m.group(1) for m in SPEECH.finditer(log.read())]
+
+
+def words(text):
+    return len(re.findall(r"\w+", text))
+
+
+def dated_speech():
+    """Every utterance with the seconds of the day Orca stamped last before it."""
+    with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+        text = log.read()
+    stamps = [(m.start(), int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)))
+              for m in STAMP.finditer(text)]
+    dated, at, seconds = [], 0, None
+    for m in SPEECH.finditer(text):
+        while at < len(stamps) and stamps[at][0] < m.start():
+            seconds = stamps[at][1]
+            at += 1
+        dated.append((seconds, m.group(1)))
+    return dated
 
 
 def wait_for(*patterns, timeout=10.0):
@@ -133,6 +192,27 @@ def walk_to(name, at, column, cell):
     return at
 
 
+def check(name, ok, detail):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"ok   {name}: {detail}")
+    else:
+        failed += 1
+        print(f"FAIL {name}: {detail}")
+
+
+def paced(name, since, least=3):
+    """No move's text is cut off by the next one sooner than 0.2 s a word."""
+    moves = [(at, text) for at, text in dated_speech()[since:] if MOVE.search(text)]
+    gaps = []
+    for (at, text), (next_at, _) in zip(moves, moves[1:]):
+        gaps.append((round(next_at - at, 2), words(text)))
+    short = [(gap, count) for gap, count in gaps if gap < 0.2 * count]
+    check(name, len(moves) >= least and not short,
+          f"{len(moves)} moves, (seconds to the next, words): {gaps}; too soon: {short}")
+
+
 def read_once(name, since, text):
     """The text said once since then, not again as the dialog's description."""
     global passed, failed
@@ -152,6 +232,39 @@ def start(layout):
     return subprocess.Popen([PROGRAM, file.name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def whole_game():
+    """A size-5 game against "ИИ 2" by keys, each move the hint's; prints what Orca said."""
+    program = start(AGAINST_LEVEL_2)
+    step("the board", [], r"^Доска", timeout=30)
+    since = len(speech())
+    step("start", ["ctrl+n"], r"Игра началась")
+    at = cursor(step("a cell", ["Up"], r"^столбец \d+, клетка \d+: "))
+    while True:
+        said = step("the hint", ["h"], HINT.pattern, timeout=20)
+        hint = next((HINT.search(line) for line in reversed(said) if HINT.search(line)), None)
+        if not hint:
+            break
+        at = walk_to("to the ball", at, int(hint.group(1)), int(hint.group(2)))
+        step("selected", ["space"], r"Выбран: клон \d+, прыжок \d+")
+        at = walk_to("to the target", at, int(hint.group(3)), int(hint.group(4)))
+        said = step("the move and the answer", ["space"], r"Ваш ход|Игра окончена", timeout=60)
+        if any("Игра окончена" in line for line in said):
+            break
+    step("the result", [], r"Поздравляю с победой|Победа", timeout=30)
+    heard = speech()[since:]
+    print("\nWhat Orca said:")
+    for line in heard:
+        print("  " + line)
+    notes = [line for line in heard if line.startswith("уведомление ") or MOVE.search(line)]
+    longest = max(notes, key=words, default="")
+    print(f"\n{len(heard)} utterances, {sum(map(words, heard))} words; "
+          f"the longest announcement, {words(longest)} words: {longest}")
+    program.kill()
+    program.wait()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
 def main():
     deadline = time.monotonic() + 30
     while not (os.path.exists(ORCA_LOG) and speech()) and time.monotonic() < deadline:
@@ -162,27 +275,53 @@ def main():
         return 1
     global heard_from
     heard_from = len(speech())
+    if WHOLE_GAME:
+        return whole_game()
     game = start(OPENING)
     step("the board", [], r"^Доска", r"Список с 37 элементами", timeout=30)
     # Orca 43 says what the announcements are: notifications.
     step("sound off", ["m"], r"Звук выключен", orca_43=[r"^уведомление Звук выключен"])
+    # A menu made afresh at each opening was found by Orca only the first time.
+    for opening_number in range(1, 4):
+        step(f"the menu, opening {opening_number}", ["Menu", "Down"], r"Поехали\.\.\.\s+Ctrl\+N")
+        step(f"the menu closed, {opening_number}", ["Escape"], r"Доска|столбец")
     rules = heard_from
     step("the rules", ["F1"], r"^Правила", r"Заложен ИИ следующих уровней")
     time.sleep(1)  # for anything read again
     read_once("the rules", rules, "Заложен ИИ следующих уровней")
     step("the rules closed", ["Escape"], r"^Доска")
-    step("start", ["ctrl+n"], r"Игра началась, ходит красный\. Ваш ход")
-    at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
+    step("the score key", ["i"], r"Первым ходит красный\. Красные 3, синие 3, свободно 31")
+    step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто")
+    step("a layout edit", ["Delete"], r"(^|\s)выбит\.?$")
+    step("another", ["Delete"], r"(^|\s)пусто\.?$")
+    # Typed, not picked from the list, in the folder the dialog opens in, so
+    # a completion of the name could pop up: it once left Orca silent in the window.
+    documents = os.path.expanduser("~/Documents")
+    os.makedirs(documents, exist_ok=True)
+    with open(os.path.join(documents, "typed.zolvex"), "w") as file:
+        file.write(OPENING)
+    step("the open dialog", ["ctrl+o"], r"Открыть игру")
+    settle()
+    subprocess.run(["xdotool", "type", "--delay", "150", "typed.zolvex"], check=True)
+    step("a typed name opened", ["Return"], r"Открыта расстановка: размер доски 4, первым ходит красный")
+    step("the board read after it", ["Up"], r"^столбец \d+, клетка \d+: ")
+    step("the start button", ["Tab"], r"Поехали")
+    step("start by Space", ["space"], r"Игра началась, ходит красный\. Счёт 3:3\. Ваш ход")
+    # The hidden button's keyboard goes to the board, which reads its cell.
+    step("then the board", [], r"^столбец 4, клетка 4: пусто")
+    at = cursor(step("an arrow there", ["Up"], r"^столбец 4, клетка 3: пусто"))
     at = walk_to("to red's ball", at, 1, 1)
-    # Orca 43 tells a selection in its own words only, Orca 48 by the cell's new name.
-    step("a selection", ["space"], SELECTION, orca_43=[r"^выделен"])
+    # Orca 43 tells a selection in its own words, Orca 48 by the cell's new name.
+    step("a selection", ["space"], SELECTION, r"Выбран: клон 3, прыжок 5", orca_43=[r"^выделен"])
     walk_to("to its target", at, 1, 2)
-    step("your move", ["space"], r"Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0")
+    moved = len(speech())
+    step("your move", ["space"], r"Красный: клон 1,1 → 1,2\.?$")
     # The cursor stays on red's new ball, which blue's answer may take.
-    step("the computer's move", [], r"Синий: (клон|прыжок) из столбца \d+, клетки \d+ в столбец \d+, клетку \d+, "
-         r"захвачено \d+(, в том числе под курсором)?\. Ваш ход")
-    step("the hint", ["h"], r"Подсказка: из столбца \d+, клетки \d+ в столбец \d+, клетку \d+")
-    step("undo", ["ctrl+z"], r"Ход отменён: Синий: .*\. Ваш ход")
+    step("the computer's move", [], r"Синий: (клон|прыжок) \d+,\d+ → \d+,\d+(, взято \d+: [\d, ]+?)?"
+         r"(, в том числе под курсором)?\. Счёт \d+:\d+\. Ваш ход")
+    paced("your move heard out before the answer", moved, least=2)
+    step("the hint", ["h"], r"Подсказка: \d+,\d+ → \d+,\d+")
+    step("undo, both moves", ["ctrl+z"], r"Ходы отменены: Красный: клон 1,1 → 1,2; Синий: .*\. Счёт 3:3\. Ваш ход")
     step("the stop question", ["ctrl+n"], r"Вы желаете закончить игру\?")
     step("the game goes on", ["Escape"], r"Доска|столбец")
 
@@ -196,13 +335,21 @@ def main():
     at = walk_to("to red's ball", at, 4, 3)
     step("its selection", ["space"], SELECTION, orca_43=[r"^выделен"])
     walk_to("to the last cell", at, 4, 4)
-    step("the end", ["space"], r"Красный: клон из столбца 4, клетки 3 в столбец 4, клетку 4, захвачено \d+\. "
+    step("the end", ["space"], r"Красный: клон 4,3 → 4,4, взято \d+: [\d, ]+\. "
          r"Игра окончена: красные \d+, синие \d+\. Победа красных")
     end = heard_from
     step("the result", [], r"Победа красных: красные 22, синие 15", timeout=15)
     time.sleep(2)  # for anything read again
     read_once("the result", end, "Поздравляю с победой!")
-    for program in (last_game, game):
+    step("the result closed", ["Return"], r"Доска|столбец|Zolvex")
+
+    # Two computers: each move's text is heard out before the next.
+    computers = start(COMPUTERS)
+    step("the computers' board", [], r"^Доска", timeout=30)
+    since = len(speech())
+    step("the computers' game", ["ctrl+n"], r"Игра окончена: красные \d+, синие \d+", timeout=90)
+    paced("the computers' moves paced", since)
+    for program in (computers, last_game, game):
         program.kill()
         program.wait()
     print(f"{passed} passed, {failed} failed")

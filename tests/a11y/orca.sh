@@ -4,7 +4,10 @@
 # server with a window manager, Orca's speech going to speech-dispatcher's
 # dummy module and its debug file read as Orca writes it.
 #
-#   orca.sh PROGRAM
+#   orca.sh PROGRAM [--game]
+#
+# --game plays a whole size-5 game against "ИИ 2" by keys instead, each
+# move the hint's, and prints what Orca said.
 #
 # Orca refuses to start beside another Orca of the same user, and its
 # --replace would end it: it runs in a PID namespace of its own.
@@ -90,4 +93,4 @@ env "${LOCALE[@]}" script -qfec "orca --user-prefs '$TMP/orca' --debug-file /dev
 
 PROGRAM=$(realpath "$1")
 cd "$TMP"
-env "${LOCALE[@]}" /usr/bin/python3 "$HERE/orca.py" "$PROGRAM" "$TMP/orca.log" "$ORCA_VERSION"
+env "${LOCALE[@]}" /usr/bin/python3 "$HERE/orca.py" "$PROGRAM" "$TMP/orca.log" "$ORCA_VERSION" "${@:2}"

@@ -101,6 +101,7 @@ def run(player):
     check("B: blue first", "Cyrillic_i", said("Первым ходит синий"))
     check("R: red first", "Cyrillic_ka", said("Первым ходит красный"))
     check("4: the board size", "4", said("Размер доски 4"))
+    check("I: the turn and the counts", "Cyrillic_sha", said("Первым ходит красный. Красные 3, синие 3"))
     check("F1: the rules", "F1", dialog_named("Правила"))
     press("Escape")
     reader.wait_for("the rules closed", lambda: not dialog("Правила")())

@@ -116,6 +116,9 @@ class Player:
         self.app = wait_for("the program on the AT-SPI bus", self.application)
         self.frame = wait_for("its frame", lambda: find(self.app, Atspi.Role.FRAME, depth=1))
         self.board = wait_for("the board", lambda: find(self.frame, Atspi.Role.LIST, "Доска", depth=1))
+        # Keys go to the active window: one pressed before the window manager
+        # has made it active is lost, which on a loaded machine it may not yet be.
+        wait_for("the window active", lambda: self.frame.get_state_set().contains(Atspi.StateType.ACTIVE))
 
     def application(self):
         desktop = Atspi.get_desktop(0)
@@ -227,7 +230,7 @@ def screen_reader_test(player):
     since = len(player.ear.announced)
     player.step("Down")
     player.press()
-    print("heard:", player.announcement("Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2", since))
+    print("heard:", player.announcement("Красный: клон 1,1 → 1,2", since))
     print("heard:", player.announcement("Синий: ", since))
     player.button("Ходит красный")
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -199,12 +200,11 @@ TEST_F(Accessibility, MovesTheHintAndTheEndAreAnnounced) {
     Click(Window().StartButton());
     Key(Qt::Key_H);
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
-    EXPECT_TRUE(latest()->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: из столбца")));
+    EXPECT_TRUE(latest()->text(QAccessible::Name).startsWith(QStringLiteral("Подсказка: ")));
     PressCell(0, 0);
     PressCell(0, 1);
     QAccessibleInterface* yourMove = latest();
-    const QString yourMoveText =
-        QStringLiteral("Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0");
+    const QString yourMoveText = QStringLiteral("Красный: клон 1,1 → 1,2");
     EXPECT_EQ(yourMove->text(QAccessible::Name), yourMoveText);
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
     EXPECT_TRUE(latest()->text(QAccessible::Name).startsWith(QStringLiteral("Синий: "))) << "the computer's move";
@@ -247,26 +247,52 @@ TEST_F(Announcements, EveryStepOfAGameAndOfSetupIsAnnounced) {
     EXPECT_EQ(Said(), "Первым ходит синий");
     Key(Qt::Key_R);
     EXPECT_EQ(Said(), "Первым ходит красный");
-    Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Said(), "Игра началась, ходит красный. Ваш ход");
-
+    PressCell(0, 0, Qt::RightButton);
+    EXPECT_EQ(Said(), "пусто");
+    PressCell(0, 0, Qt::RightButton);
+    EXPECT_EQ(Said(), "выбит");
     PressCell(0, 0);
+    EXPECT_EQ(Said(), "синий шар");
+    PressCell(0, 0);
+    EXPECT_EQ(Said(), "красный шар");
+    Key(Qt::Key_I);
+    EXPECT_EQ(Said(), "Первым ходит красный. Красные 3, синие 3, свободно 31");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Нечего отменять") << "a disabled command's key";
+    Key(Qt::Key_H);
+    EXPECT_EQ(Said(), "нельзя");
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Игра началась, ходит красный. Счёт 3:3. Ваш ход");
+
+    PressCell(3, 0);
+    EXPECT_EQ(Said(), "нельзя") << "blue's ball";
+    PressCell(0, 0);
+    EXPECT_EQ(Said(), "Выбран: клон 3, прыжок 5");
     PressCell(0, 1);
-    EXPECT_EQ(Said(), "Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 0");
+    EXPECT_EQ(Said(), "Красный: клон 1,1 → 1,2");
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().TakesClicks(); }));
     const std::string answer = Said();
-    const std::string yourTurn = ". Ваш ход";
     EXPECT_EQ(answer.rfind("Синий: ", 0), 0u) << answer;
-    ASSERT_TRUE(answer.ends_with(yourTurn)) << answer;
+    ASSERT_TRUE(answer.ends_with(". Ваш ход")) << answer;
+    const std::string score = answer.substr(answer.find(". Счёт "));
+    Key(Qt::Key_I);
+    EXPECT_EQ(Said().rfind("Ходит красный. Красные ", 0), 0u) << Said();
 
     Key(Qt::Key_H);
     ASSERT_TRUE(RunUntil([this] { return Window().Flow().Hint().has_value(); }));
-    EXPECT_EQ(Said().rfind("Подсказка: из столбца", 0), 0u);
+    EXPECT_EQ(Said().rfind("Подсказка: ", 0), 0u);
 
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Said(), "Ход отменён: " + answer);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Said(), "Ход повторён: " + answer);
+    EXPECT_EQ(Said(), "Нечего повторять");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    const std::string moves = "Красный: клон 1,1 → 1,2; " + answer.substr(0, answer.size() - score.size());
+    EXPECT_EQ(Said(), "Ходы отменены: " + moves + ". Счёт 3:3. Ваш ход") << "both moves, the first first";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Ходы повторены: " + moves + score);
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Масштаб 125 %");
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Масштаб 100 %");
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Answer(QStringLiteral("Да")));
     EXPECT_EQ(Said(), "Игра остановлена");
@@ -316,6 +342,44 @@ TEST_F(Accessibility, TabReachesEveryControlAndEscReturnsToTheBoard) {
     EXPECT_EQ(QApplication::focusWidget(), &Window().Board());
     Key(Qt::Key_Right);
     EXPECT_TRUE(Window().Board().Cursor());
+}
+
+// Start and Stop hide once pressed: the keyboard goes back to the board,
+// not on to the flag that follows them.
+TEST_F(Accessibility, SpaceOnStartOrStopLeavesTheKeyboardOnTheBoard) {
+    Click(Window().SoundButton());
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().StartButton());
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(Game().InSetup());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().Board());
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().StopButton());
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(Answer(QStringLiteral("Да")));
+    ASSERT_TRUE(Game().InSetup());
+    EXPECT_TRUE(RunUntil([this] { return QApplication::focusWidget() == &Window().Board(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString() : "none");
+}
+
+// A loaded file and a save are told.
+TEST_F(Accessibility, OpeningAndSavingAreAnnounced) {
+    const auto said = [this] { return Window().Announcer()->Latest()->Text(); };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.zolvex"));
+    ASSERT_TRUE(Window().SaveTo(path));
+    EXPECT_EQ(said(), QStringLiteral("Сохранено: game.zolvex"));
+    ASSERT_TRUE(Window().OpenFrom(path));
+    EXPECT_EQ(said(), QStringLiteral("Открыта расстановка: размер доски 5, первым ходит красный"));
+    Click(Window().SoundButton());
+    Click(Window().StartButton());
+    PressCell(0, 0);
+    PressCell(0, 1);
+    ASSERT_TRUE(Window().SaveTo(path));
+    Click(Window().StopButton());
+    ASSERT_TRUE(Answer(QStringLiteral("Да")));
+    ASSERT_TRUE(Window().OpenFrom(path));
+    EXPECT_EQ(said(), QStringLiteral("Открыта игра: ход 2, ходит синий, счёт 4:3"));
 }
 
 }  // namespace

@@ -64,10 +64,15 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
     std::optional<TCellAddr> Cursor() { return Window().Board().Cursor(); }
-    // Shows the cursor if need be and walks it to the cell by arrows.
+    // Shows the cursor if need be and walks it to the cell by arrows. A
+    // step up and back down, or down and up at the top, gives the cursor
+    // its cell's own height for the sideways steps.
     void CursorTo(TCellAddr cell) {
         if (!Cursor()) Key(Qt::Key_Up);
         ASSERT_TRUE(Cursor());
+        const bool top = Cursor()->Idx == 0;
+        Key(top ? Qt::Key_Down : Qt::Key_Up);
+        Key(top ? Qt::Key_Up : Qt::Key_Down);
         for (TArrow arrow : ArrowPath(TGeometry::For(Game().Size()), *Cursor(), cell)) Key(KeyOf(arrow));
         ASSERT_EQ(Cursor(), cell);
     }
@@ -172,6 +177,40 @@ TEST_F(Keyboard, EditsTheLayoutAsTheMouseButtonsDo) {
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Game().At({4, 4}), csBlocked);
     EXPECT_EQ(Window().CountLabel(csRed)->text(), QStringLiteral("3"));
+}
+
+// Right then Left comes back where it was: the height of the last Up or
+// Down is kept, where the nearer cell of each column drifted down.
+TEST_F(Keyboard, LeftAndRightUndoEachOther) {
+    CursorTo({4, 8});
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cursor(), (TCellAddr{5, 7}));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), (TCellAddr{4, 8}));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cursor(), (TCellAddr{6, 6})) << "level with (4,7)";
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), (TCellAddr{4, 7}));
+}
+
+// Size 5's corners: red's balls in the board's order are (0,0), (4,8), (8,0).
+TEST_F(Keyboard, TheBallKeysGoRoundTheBallsOfTheSideToMove) {
+    Click(Window().StartButton());
+    const std::pair<Qt::Key, TCellAddr> steps[] = {
+        {Qt::Key_PageDown, {0, 0}}, {Qt::Key_PageDown, {4, 8}}, {Qt::Key_PageUp, {0, 0}},
+        {Qt::Key_PageUp, {8, 0}},   {Qt::Key_N, {0, 0}},        {Qt::Key_N, {4, 8}},
+    };
+    for (const auto& [key, cell] : steps) {
+        Key(key);
+        EXPECT_EQ(Cursor(), cell);
+    }
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Window().focusWidget(), &Window().Board()) << "from a control, back to the board";
+    EXPECT_EQ(Cursor(), (TCellAddr{8, 0}));
 }
 
 TEST_F(Keyboard, StartsOnTheSelectedBall) {
@@ -506,11 +545,11 @@ class ContextMenu : public ProgramTest {
 protected:
     QStringList MenuFor(QWidget* widget, QContextMenuEvent::Reason reason) {
         QStringList shown;
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, [this, &shown] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menus << menu;
                 for (QAction* action : menu->actions())
-                    shown << action->text() + QLatin1Char('\t') + action->shortcut().toString() +
-                                 (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+                    shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
                 menu->close();
             }
         });
@@ -519,8 +558,11 @@ protected:
         QApplication::processEvents();
         return shown;
     }
+    QList<QMenu*> menus;
 };
 
+// The key is in the item's text, where a screen reader reads it; the
+// same menu opens each time, as a screen reader finds a new one only once.
 TEST_F(ContextMenu, ListsTheCommandsWithTheirKeysOutsideTheCellsOnly) {
     const QStringList menu = MenuFor(Window().SoundButton(), QContextMenuEvent::Mouse);
     EXPECT_TRUE(menu.contains(QStringLiteral("Поехали...\tCtrl+N"))) << menu.join('|').toStdString();
@@ -530,6 +572,8 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeysOutsideTheCellsOnly) {
     EXPECT_TRUE(menu.contains(QStringLiteral("Выход\tCtrl+Q")));
     EXPECT_EQ(MenuFor(&Window().Board(), QContextMenuEvent::Keyboard), menu) << "the Menu key on the board";
     EXPECT_TRUE(MenuFor(&Window().Board(), QContextMenuEvent::Mouse).isEmpty()) << "the right button edits cells";
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0], menus[1]);
 
     Window().StartGame();
     const QStringList inGame = MenuFor(&Window(), QContextMenuEvent::Mouse);

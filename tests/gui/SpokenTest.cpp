@@ -6,19 +6,40 @@ namespace {
 
 TEST(Spoken, MovesTellWhoseFromWhereToWhereAndTheCaptures) {
     const std::pair<TMoveResult, const char*> moves[] = {
-        {{csRed, {0, 0}, {0, 1}, true, {{1, 1}}},
-         "Красный: клон из столбца 1, клетки 1 в столбец 1, клетку 2, захвачено 1"},
-        {{csBlue, {8, 4}, {6, 5}, false, {}},
-         "Синий: прыжок из столбца 9, клетки 5 в столбец 7, клетку 6, захвачено 0"},
+        {{csRed, {0, 0}, {0, 1}, true, {{1, 1}}}, "Красный: клон 1,1 → 1,2, взято 1: 2,2"},
+        {{csBlue, {8, 4}, {6, 5}, false, {}}, "Синий: прыжок 9,5 → 7,6"},
         {{csBlue, {10, 0}, {9, 0}, true, {{9, 1}, {8, 0}, {10, 1}}},
-         "Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3"},
+         "Синий: клон 11,1 → 10,1, взято 3: 10,2, 9,1, 11,2"},
     };
     for (const auto& [move, text] : moves) EXPECT_EQ(MoveText(move), QString::fromUtf8(text));
     const TMoveResult threeTaken = moves[2].first;
     EXPECT_EQ(MoveText(threeTaken, TCellAddr{8, 0}),
-              QStringLiteral("Синий: клон из столбца 11, клетки 1 в столбец 10, клетку 1, захвачено 3, в том числе под "
-                             "курсором"));
+              QStringLiteral("Синий: клон 11,1 → 10,1, взято 3: 10,2, 9,1, 11,2, в том числе под курсором"));
     EXPECT_EQ(MoveText(threeTaken, TCellAddr{9, 0}), MoveText(threeTaken)) << "the target is no capture";
+}
+
+TEST(Spoken, UndoAndRedoNameEveryMoveOrThatThereIsNone) {
+    const TMoveResult red{csRed, {0, 0}, {0, 1}, true, {}};
+    const TMoveResult blue{csBlue, {6, 3}, {6, 2}, true, {{5, 2}}};
+    EXPECT_EQ(UndoText({}), QStringLiteral("Нечего отменять"));
+    EXPECT_EQ(RedoText({}), QStringLiteral("Нечего повторять"));
+    EXPECT_EQ(UndoText({blue}), QStringLiteral("Ход отменён: Синий: клон 7,4 → 7,3, взято 1: 6,3"));
+    EXPECT_EQ(UndoText({red, blue}),
+              QStringLiteral("Ходы отменены: Красный: клон 1,1 → 1,2; Синий: клон 7,4 → 7,3, взято 1: 6,3"));
+    EXPECT_EQ(RedoText({red, blue}),
+              QStringLiteral("Ходы повторены: Красный: клон 1,1 → 1,2; Синий: клон 7,4 → 7,3, взято 1: 6,3"));
+}
+
+TEST(Spoken, TheStateIsToldInFewWords) {
+    EXPECT_EQ(StatusText(csRed, false, 15, 18, 28), QStringLiteral("Ходит красный. Красные 15, синие 18, свободно 28"));
+    EXPECT_EQ(StatusText(csBlue, true, 3, 3, 55),
+              QStringLiteral("Первым ходит синий. Красные 3, синие 3, свободно 55"));
+    EXPECT_EQ(ScoreText(15, 12), QStringLiteral("Счёт 15:12"));
+    EXPECT_EQ(CountName(csRed, 15), QStringLiteral("Красные: 15"));
+    EXPECT_EQ(CountName(csBlue, 3), QStringLiteral("Синие: 3"));
+    EXPECT_EQ(LoadedGameText(12, csBlue, 15, 12), QStringLiteral("Открыта игра: ход 12, ходит синий, счёт 15:12"));
+    EXPECT_EQ(LoadedLayoutText(4, csRed), QStringLiteral("Открыта расстановка: размер доски 4, первым ходит красный"));
+    EXPECT_EQ(SelectedText(3, 5), QStringLiteral("Выбран: клон 3, прыжок 5"));
 }
 
 TEST(Spoken, TheEndTellsTheCountsAndTheOutcome) {
@@ -35,9 +56,7 @@ TEST(Spoken, TheResultDialogNamesTheWinnerFirst) {
     EXPECT_EQ(ResultSummary(TGameResult::Draw, 30, 30), QStringLiteral("Ничья: красные 30, синие 30"));
 }
 
-TEST(Spoken, TheHintTellsItsMove) {
-    EXPECT_EQ(HintText({4, 2}, {4, 3}), QStringLiteral("Подсказка: из столбца 5, клетки 3 в столбец 5, клетку 4"));
-}
+TEST(Spoken, TheHintTellsItsMove) { EXPECT_EQ(HintText({4, 2}, {4, 3}), QStringLiteral("Подсказка: 5,3 → 5,4")); }
 
 // In setup a flag tells who moves first; in a game who moves and who
 // waits, a computer side with its level.
