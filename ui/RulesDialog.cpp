@@ -2,6 +2,8 @@
 
 #include "DialogParts.h"
 
+#include <QPushButton>
+
 namespace {
 struct TRulesText {
     QString Text;
@@ -11,11 +13,10 @@ struct TRulesText {
 }  // namespace
 
 TRulesDialog::TRulesDialog(QWidget* parent, TZoom zoom) : QDialog(parent) {
-    SetUpDialog(*this, QStringLiteral("Правила"), {409, 379}, zoom);
+    SetUpDialog(*this, QStringLiteral("Правила"), {409, 303}, zoom);
 
     AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 8, 393, 81}, zoom);     // the goal
     AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 104, 393, 150}, zoom);  // setting up
-    AddFrame(*this, QFrame::Panel | QFrame::Sunken, {8, 262, 393, 76}, zoom);   // the keys, for play without a mouse
     // The goal is one sentence over the first two labels.
     const TRulesText texts[] = {
         {QStringLiteral("Цель игры: занять наибольшую область. Игроки ходят по очереди, флажок игрока, который ходит, "
@@ -44,17 +45,18 @@ TRulesDialog::TRulesDialog(QWidget* parent, TZoom zoom) : QDialog(parent) {
         {QStringLiteral("3 - Хитрый, его обыграть довольно сложно, даже мне пока не удалось его обыграть."),
          Qt::AlignLeft,
          {8, 223, 385, 27}},
-        {QStringLiteral("С клавиатуры: стрелки ведут курсор по клеткам, пробел или Enter действуют как левая кнопка, "
-                        "Delete как правая. PageDown и PageUp ведут к следующему и предыдущему своему шару, N к шару, "
-                        "которому есть куда ходить. I говорит, чей ход и счёт, H даёт подсказку, Ctrl+Z и Ctrl+Y "
-                        "отменяют и повторяют ход, Ctrl+N начинает и заканчивает игру."),
-         Qt::AlignLeft,
-         {12, 266, 385, 68}},
     };
     for (const TRulesText& text : texts) {
         QLabel* label = AddLabel(*this, text.Text, text.Place, zoom);
         label->setWordWrap(true);
         label->setAlignment(text.Alignment | Qt::AlignTop);
     }
-    AddAcceptButton(*this, QStringLiteral("OK"), {167, 346}, zoom);
+    QPushButton* ok = AddAcceptButton(*this, QStringLiteral("OK"), {167, 268}, zoom);
+    // The keys, for play without a mouse: a screen reader reads them with the
+    // button that has the focus, and the drawn dialog keeps its layout.
+    ok->setAccessibleDescription(
+        QStringLiteral("С клавиатуры: стрелки ведут курсор по клеткам, пробел или Enter действуют как левая кнопка, "
+                       "Delete как правая. PageDown и PageUp ведут к следующему и предыдущему своему шару, N к шару, "
+                       "которому есть куда ходить. I говорит, чей ход и счёт, H даёт подсказку, Ctrl+Z и Ctrl+Y "
+                       "отменяют и повторяют ход, Ctrl+N начинает и заканчивает игру."));
 }

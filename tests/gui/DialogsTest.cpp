@@ -30,7 +30,7 @@ struct TDialogKind {
 };
 
 const TDialogKind kRules{
-    "Rules", [](QWidget* p) { return std::make_unique<TRulesDialog>(p); }, QStringLiteral("Правила"), {409, 379}};
+    "Rules", [](QWidget* p) { return std::make_unique<TRulesDialog>(p); }, QStringLiteral("Правила"), {409, 303}};
 const TDialogKind kAbout{
     "About", [](QWidget* p) { return std::make_unique<TAboutDialog>(p); }, QStringLiteral("О программе"), {431, 257}};
 const TDialogKind kRedWins{"RedWins",
@@ -120,15 +120,7 @@ std::vector<TControl> ControlsOf(const TDialogKind& dialog) {
              TKind::Text,
              {8, 223, 385, 27},
              QStringLiteral("3 - Хитрый, его обыграть довольно сложно, даже мне пока не удалось его обыграть.")},
-            {"keysFrame", TKind::Frame, {8, 262, 393, 76}, {}, nullptr, kSunkenPanel},
-            {"keysText",
-             TKind::Text,
-             {12, 266, 385, 68},
-             QStringLiteral("С клавиатуры: стрелки ведут курсор по клеткам, пробел или Enter действуют как левая "
-                            "кнопка, Delete как правая. PageDown и PageUp ведут к следующему и предыдущему своему "
-                            "шару, N к шару, которому есть куда ходить. I говорит, чей ход и счёт, H даёт подсказку, "
-                            "Ctrl+Z и Ctrl+Y отменяют и повторяют ход, Ctrl+N начинает и заканчивает игру.")},
-            {"okButton", TKind::Button, {167, 346, 75, 25}, QStringLiteral("OK")},
+            {"okButton", TKind::Button, {167, 268, 75, 25}, QStringLiteral("OK")},
         };
     if (&dialog == &kAbout)
         return {

@@ -177,7 +177,7 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
     TRulesDialog rules(&Window(), zoom);
     TAboutDialog about(&Window(), zoom);
     TResultDialog result(TGameResult::Draw, 18, 18, &Window(), zoom);
-    EXPECT_EQ(rules.size(), zoom(QSize(409, 379)));
+    EXPECT_EQ(rules.size(), zoom(QSize(409, 303)));
     EXPECT_EQ(about.size(), zoom(QSize(431, 257)));
     EXPECT_EQ(result.size(), zoom(QSize(313, 199)));
     EXPECT_EQ(result.findChild<QPushButton*>()->geometry(), zoom(QRect(119, 164, 75, 25)));
@@ -188,7 +188,7 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
     }
     Click(Window().RulesButton());
     ASSERT_TRUE(RunUntil([this] { return Open<TRulesDialog>() != nullptr; }, 5000));
-    EXPECT_EQ(Open<TRulesDialog>()->size(), zoom(QSize(409, 379)));
+    EXPECT_EQ(Open<TRulesDialog>()->size(), zoom(QSize(409, 303)));
     Open<TRulesDialog>()->accept();
 }
 
