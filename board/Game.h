@@ -77,6 +77,7 @@ public:
     // again; false, with nothing changed, when there is none.
     bool Undo();
     bool Redo();
+    bool CanRedo() const { return !setup_ && history_.CanRedo(); }
 
 private:
     TGamePosition Snapshot() const;

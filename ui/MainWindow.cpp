@@ -224,7 +224,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
 }
 
 void TMainWindow::ShowSoundProblem(const QString& message) {
-    Tell(this, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
+    Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
 }
 
 // Without a window manager nothing holds the window to its fixed size: an
@@ -241,14 +241,14 @@ void TMainWindow::StartGame() {
     if (flow_.Start()) return;
     spokenLead_.clear();
     starting_ = false;
-    Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
+    Tell(this, zoom_, QMessageBox::Warning, QStringLiteral("Внимание!"),
          QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
 }
 
 void TMainWindow::AskToStop() {
     if (!flow_.CanStop()) return;
     flow_.HoldForQuestion();
-    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+    Ask(this, zoom_, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
         if (!yes) {
             flow_.Resume();
             return;
@@ -328,7 +328,7 @@ bool TMainWindow::SaveTo(const QString& path, const TGameRecord& record) {
     const std::string text = GameFileText(record);
     const QString failure = WriteWholeFile(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty())
-        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
+        Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
     return failure.isEmpty();
 }
 
@@ -340,7 +340,7 @@ void TMainWindow::AskToOpen() {
     }
     if (!flow_.CanStop()) return;
     flow_.HoldForQuestion();
-    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+    Ask(this, zoom_, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
         if (yes)
             ShowOpenDialog();
         else
@@ -359,7 +359,7 @@ void TMainWindow::ShowOpenDialog() {
 bool TMainWindow::OpenFrom(const QString& path) {
     const TGameFileResult result = LoadGameFile(QFile::encodeName(path).toStdString());
     if (const auto* error = std::get_if<TGameFileError>(&result)) {
-        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), GameFileProblem(path, *error));
+        Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Ошибка файла"), GameFileProblem(path, *error));
         flow_.Resume();
         return false;
     }
@@ -388,7 +388,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     if (exitQuestion_) return;
-    exitQuestion_ = Ask(this, QStringLiteral("Выход?"), QStringLiteral("Желаете выйти?"), [this](bool yes) {
+    exitQuestion_ = Ask(this, zoom_, QStringLiteral("Выход?"), QStringLiteral("Желаете выйти?"), [this](bool yes) {
         if (!yes) return;
         exitConfirmed_ = true;
         close();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -23,8 +24,8 @@ namespace {
 using Zoom = ProgramTest;
 using ScreenFit = ProgramTest;
 
-// The screen of Qt's offscreen platform holds no 150 % window; the
-// screen-fit script runs these cases again on a full HD screen.
+// The tests' offscreen screen is full HD (see CMakeLists.txt); the
+// screen-fit script runs these cases again on a real X screen.
 bool RoomFor(int percent, TMainWindow& window) {
     return FittingZoom(percent, window.size(), ClientRoom(window)).Percent() == percent;
 }
@@ -190,6 +191,34 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
     ASSERT_TRUE(RunUntil([this] { return Open<TRulesDialog>() != nullptr; }, 5000));
     EXPECT_EQ(Open<TRulesDialog>()->size(), zoom(QSize(409, 303)));
     Open<TRulesDialog>()->accept();
+}
+
+// The exit question at 200 %: the window's face and size, a dialog with its
+// title bar, modal over the window (a window-modal QMessageBox is a sheet,
+// which has none).
+TEST_F(Zoom, TheQuestionsAreDialogsAtTheWindowsZoom) {
+    ASSERT_TRUE(RoomFor(200, Window())) << "the test screen is configured to hold 200 %";
+    Window().close();
+    QMessageBox* atDesign = OpenBox();
+    ASSERT_TRUE(atDesign);
+    const QSize designSize = atDesign->size();
+    EXPECT_EQ(atDesign->windowType(), Qt::Dialog);
+    EXPECT_TRUE(atDesign->isModal());
+    EXPECT_EQ(atDesign->parentWidget(), &Window());
+    atDesign->reject();
+    // Gone, so that the window asks again.
+    ASSERT_TRUE(RunUntil([this] { return Window().findChildren<QMessageBox*>().isEmpty(); }, 2000));
+
+    Window().ZoomTo(200);
+    Window().close();
+    QMessageBox* zoomed = OpenBox();
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(zoomed->windowType(), Qt::Dialog);
+    EXPECT_EQ(zoomed->font().pixelSize(), Window().Zoom()(11));
+    // Not twice: the style's least button width stays.
+    EXPECT_GE(zoomed->width(), designSize.width() * 4 / 3) << zoomed->width() << " against " << designSize.width();
+    EXPECT_GE(zoomed->height(), designSize.height() * 4 / 3) << zoomed->height() << " against " << designSize.height();
+    zoomed->reject();
 }
 
 // On a small screen or at a large scale factor the window opens at the
