@@ -10,6 +10,7 @@
 #include "GameFileText.h"
 #include "GameSounds.h"
 #include "KeyboardControl.h"
+#include "ModalFocus.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Placement.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +55,18 @@ int Follow(int position, int size, int designExtent, int extent, int edges) {
 }
 
 // Inside the screen's free area where the window fits; where it does not,
-// its top-left corner at least stays inside.
+// its top-left corner at least stays inside. A Wayland compositor keeps a
+// grown window's corner where it was: shown afresh, the window is placed
+// whole on its output.
 void KeepOnScreen(QWidget& window) {
+    if (OnWayland()) {
+        QTimer::singleShot(0, &window, [&window] {
+            if (!window.isVisible()) return;
+            window.hide();
+            window.show();
+        });
+        return;
+    }
     const QRect area = ScreenAreaFor(&window);
     const QRect frame = window.frameGeometry();
     const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
@@ -83,6 +95,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
     actions_ = new TWindowActions(*this);
+    KeepKeysInModalDialogs(*this);
     ApplyZoom(zoom_);
     StateChanged();
     BoardChanged();
@@ -151,6 +164,9 @@ void TMainWindow::CreateControls() {
 void TMainWindow::PlaceControls() {
     const QSize client = DesignClient();
     setFixedSize(zoom_(client));
+    // Where Qt draws the title bar, the compositor is told sizes without
+    // it; the largest must leave it room.
+    if (OnWayland() && windowHandle()) setMaximumSize(size().grownBy(windowHandle()->frameMargins()));
     const auto follow = [&](QRect design, int horizontal, int vertical) {
         return QRect(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
                      Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),

@@ -12,3 +12,7 @@ void CenterByFrame(QWidget& window, const QRect& area);
 // The free area of the screen a window opens on: its parent's, else the
 // primary screen's.
 QRect ScreenAreaFor(const QWidget* parent);
+
+// A Wayland client neither knows nor sets its window's place: the
+// compositor does.
+bool OnWayland();
