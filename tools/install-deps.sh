@@ -33,6 +33,7 @@ test_packages=(
   orca python3-speechd speech-dispatcher libao4 locales x11-xkb-utils
   clang libclang-rt-dev
   debootstrap xdotool
+  qt6-wayland sway libwayland-dev libxkbcommon-dev
 )
 
 [[ $# -gt 0 ]] || set -- game package test
