@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 const char* const kCentringName = "zolvexFrameCentring";
@@ -67,6 +68,11 @@ private:
 void CenterByFrame(QWidget& window, const QRect& area) {
     delete window.findChild<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly);
     new TFrameCentring(window, area);
+}
+
+QRect CurrentFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
 }
 
 QRect ScreenAreaFor(const QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "Questions.h"
 
 #include "DialogFonts.h"
+#include "Placement.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -48,6 +49,12 @@ QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, con
     box->setIcon(icon);  // its picture at the style's size
     return box;
 }
+// Centred on the window by both frames, as the clip is: the box knows its
+// size only once shown.
+void Show(QMessageBox* box, QWidget* parent) {
+    box->open();
+    if (parent) CenterByFrame(*box, CurrentFrame(*parent->window()));
+}
 }  // namespace
 
 QMessageBox* Ask(QWidget* parent, TZoom zoom, const QString& title, const QString& text,
@@ -59,13 +66,13 @@ QMessageBox* Ask(QWidget* parent, TZoom zoom, const QString& title, const QStrin
     box->setEscapeButton(no);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, yes, answered = std::move(answered)] { answered(box->clickedButton() == yes); });
-    box->open();
+    Show(box, parent);
     return box;
 }
 
 QMessageBox* Tell(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox* box = MessageBox(parent, zoom, icon, title, text);
     box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    box->open();
+    Show(box, parent);
     return box;
 }

@@ -26,7 +26,7 @@ void TVideoDialog::SetZoom(TZoom zoom) {
 // By its frame, placed again once the window manager tells it, as the
 // other dialogs are.
 void TVideoDialog::Play() {
-    if (mainWindow_) CenterByFrame(*this, mainWindow_->frameGeometry());
+    if (mainWindow_) CenterByFrame(*this, CurrentFrame(*mainWindow_));
     playing_ = true;
     open();
     view_->Play(files_.Find(QStringLiteral("video.AVI")));
