@@ -152,11 +152,22 @@ whole() {
   ((x >= ox && y >= oy && x + w <= ox + ow && y + h <= oy + oh)) || fail "$1: the window leaves the output"
 }
 
+# Until the window has been shown afresh and stays put for half a second.
+settled() {
+  local before= now
+  for _ in $(seq 40); do
+    sleep 0.25
+    now=$(tree '^Zolvex')
+    [[ -n $now && $now == "$before" ]] && return 0
+    before=$now
+  done
+}
+
 zoom_to_the_top() {
   whole "at start"
   for step in $(seq 10); do
     ctrl $KEY_EQUAL
-    sleep 0.4
+    settled
     whole "Ctrl+= $step"
   done
 }
