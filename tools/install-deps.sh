@@ -34,6 +34,7 @@ test_packages=(
   clang libclang-rt-dev
   debootstrap xdotool
   qt6-wayland sway libwayland-dev libxkbcommon-dev
+  mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools python3-gi
 )
 
 [[ $# -gt 0 ]] || set -- game package test
