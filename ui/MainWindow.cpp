@@ -54,6 +54,13 @@ int Follow(int position, int size, int designExtent, int extent, int edges) {
     return static_cast<int>(std::lround(centre * extent - size / 2.0));
 }
 
+// Where Qt draws the title bar, the compositor is told sizes without it;
+// the largest must leave it room. Its frame is known once it is shown.
+void LeaveRoomForTheFrame(QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle && OnWayland())
+        window.setMaximumSize(window.minimumSize().grownBy(handle->frameMargins()));
+}
+
 // Inside the screen's free area where the window fits; where it does not,
 // its top-left corner at least stays inside. A Wayland compositor keeps a
 // grown window's corner where it was: shown afresh, the window is placed
@@ -64,6 +71,7 @@ void KeepOnScreen(QWidget& window) {
             if (!window.isVisible()) return;
             window.hide();
             window.show();
+            LeaveRoomForTheFrame(window);
         });
         return;
     }
@@ -164,9 +172,7 @@ void TMainWindow::CreateControls() {
 void TMainWindow::PlaceControls() {
     const QSize client = DesignClient();
     setFixedSize(zoom_(client));
-    // Where Qt draws the title bar, the compositor is told sizes without
-    // it; the largest must leave it room.
-    if (OnWayland() && windowHandle()) setMaximumSize(size().grownBy(windowHandle()->frameMargins()));
+    LeaveRoomForTheFrame(*this);
     const auto follow = [&](QRect design, int horizontal, int vertical) {
         return QRect(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
                      Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
@@ -235,6 +241,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
     if (std::exchange(placed_, true)) return;
     FitZoom();  // a small screen or a large scale factor
     CenterByFrame(*this, ScreenAreaFor(nullptr));
+    QTimer::singleShot(0, this, [this] { LeaveRoomForTheFrame(*this); });  // once the frame is drawn
     // Once the window is up, so the first sound is ready without delaying it.
     QTimer::singleShot(100, this, [this] { sound_.Preload(); });
 }
