@@ -37,5 +37,8 @@ if(Qt6Multimedia_VERSION VERSION_LESS 6.5)
   list(PREPEND package_depends gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 endif()
 list(JOIN package_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Qt's Wayland plugin, so that a Wayland desktop (GNOME's and KDE's by
+# default) shows the window sharp at any scale, not through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -84,6 +84,7 @@ public:
     // again; false, with nothing changed, when there is none.
     bool Undo();
     bool Redo();
+    bool CanRedo() const { return !setup_ && history_.CanRedo(); }
 
 private:
     // Undo and redo stop where a person is to move.

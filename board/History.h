@@ -53,6 +53,7 @@ public:
     // Forward again over what was taken back, to the first position that
     // stops or to the last one; none when nothing was taken back.
     std::optional<TGamePosition> Redo(TGamePosition current, const TStopAt& stop);
+    bool CanRedo() const { return !forward_.empty(); }
 
 private:
     // A move with the position on its far side from the current one: the

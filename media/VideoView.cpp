@@ -6,18 +6,14 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <malloc.h>
 
-TVideoView::TVideoView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    firstFrame_.setSingleShot(true);
-    firstFrame_.setInterval(kFirstFrameMs);
-    connect(&firstFrame_, &QTimer::timeout, this, [this] { Fail(QStringLiteral("no frame was decoded")); });
-}
+TVideoView::TVideoView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 TVideoView::~TVideoView() { Stop(); }
 
@@ -33,21 +29,20 @@ void TVideoView::Play(const QString& path) {
     connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &TVideoView::Show);
     connect(player_.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& text) { Fail(text); });
+    // A clip that opens but shows no picture is no failure: the view stays
+    // black until the dialog's time is up.
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia) Fail(QStringLiteral("the clip's file is not a playable video"));
-        if (status == QMediaPlayer::EndOfMedia && picture_.isNull()) Fail(QStringLiteral("the clip has no frames"));
     });
     player_->setAudioOutput(audio_.get());
     player_->setVideoSink(sink_.get());
     player_->setSource(QUrl::fromLocalFile(path));
-    firstFrame_.start();
     player_->play();
 }
 
 void TVideoView::Stop() {
     ++showing_;
     failing_ = false;
-    firstFrame_.stop();
     if (player_) {
         player_->disconnect(this);
         sink_->disconnect(this);
@@ -70,7 +65,6 @@ void TVideoView::Show(const QVideoFrame& frame) {
         Fail(QStringLiteral("frames of pixel format %1 cannot be shown").arg(int(frame.pixelFormat())));
         return;
     }
-    firstFrame_.stop();
     picture_ = std::move(picture);
     update();
 }
@@ -79,7 +73,6 @@ void TVideoView::Show(const QVideoFrame& frame) {
 void TVideoView::Fail(const QString& reason) {
     if (failing_) return;
     failing_ = true;
-    firstFrame_.stop();
     ReportVideoProblem(reason);
     QTimer::singleShot(0, this, [this, showing = showing_] {
         if (showing != showing_) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -23,11 +22,8 @@ public:
     void Play(const QString& path);  // an empty path fails at once
     void Stop();                     // and lets the decoding pipeline go with its memory
 
-    // How long a clip may take to show its first frame.
-    static constexpr int kFirstFrameMs = 1500;
-
 signals:
-    // The clip cannot play: emitted once per Play, from the event loop.
+    // The clip cannot be opened: emitted once per Play, from the event loop.
     void failed();
 
 protected:
@@ -40,7 +36,6 @@ private:
     std::unique_ptr<QVideoSink> sink_;
     std::unique_ptr<QAudioOutput> audio_;
     std::unique_ptr<QMediaPlayer> player_;
-    QTimer firstFrame_;
     QImage picture_;
     int showing_ = 0;  // counts the Plays and Stops, so a late failure of an old one is dropped
     bool failing_ = false;

@@ -33,6 +33,8 @@ test_packages=(
   orca python3-speechd speech-dispatcher libao4 locales x11-xkb-utils
   clang libclang-rt-dev
   debootstrap xdotool
+  qt6-wayland sway libwayland-dev libxkbcommon-dev
+  mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools python3-gi
 )
 
 [[ $# -gt 0 ]] || set -- game package test

@@ -5,6 +5,9 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace {
 // The application's style with its round buttons and their spacing at a
@@ -19,11 +22,31 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
+        // Rounded down: rounded up, the circle came a pixel taller than
+        // the rows the group shares out.
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
+        case PM_ExclusiveIndicatorHeight: return static_cast<int>(pixels * zoom_.Factor());
+        // The group's title room is at least a check box's height.
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
         case PM_RadioButtonLabelSpacing: return zoom_(pixels);
         default: return pixels;
         }
+    }
+
+    // The group's frame margins at the zoom too: the style's stay whole,
+    // and at 50 % left the round buttons rows shorter than their circles.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_GroupBox || part != SC_GroupBoxContents) return rect;
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        // The title's text is at the zoom already, through the font.
+        const int title = box && !box->text.isEmpty() ? option->fontMetrics.height() : 0;
+        const int top = title + zoom_(std::max(0, rect.top() - option->rect.top() - title));
+        return option->rect.adjusted(zoom_(rect.left() - option->rect.left()), top,
+                                     zoom_(rect.right() - option->rect.right()),
+                                     zoom_(rect.bottom() - option->rect.bottom()));
     }
 
 private:
@@ -56,6 +79,7 @@ void TChoiceGroup::SetZoom(TZoom zoom) {
     // Away from the design the buttons share the group's height equally,
     // where at a small zoom their style's minimum would clip the last ones.
     const QSizePolicy::Policy vertical = zoom.IsDesign() ? QSizePolicy::Fixed : QSizePolicy::Ignored;
+    setStyle(zoomedStyle_);
     for (QAbstractButton* button : buttons_.buttons()) {
         button->setStyle(zoomedStyle_);
         button->setSizePolicy(button->sizePolicy().horizontalPolicy(), vertical);

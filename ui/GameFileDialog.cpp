@@ -9,7 +9,7 @@ QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, save ? QStringLiteral("Сохранить игру") : QStringLiteral("Открыть игру"),
                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowModality(Qt::ApplicationModal);  // open() ties it to the parent; a sheet has no title bar
     dialog->setAcceptMode(mode);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters({QStringLiteral("Игры Zolvex (*.zolvex)"), QStringLiteral("Все файлы (*)")});

@@ -13,6 +13,7 @@
 #include "GameSounds.h"
 #include "Geometry.h"
 #include "KeyboardControl.h"
+#include "ModalFocus.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Placement.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -56,9 +58,27 @@ int Follow(int position, int size, int designExtent, int extent, int edges) {
     return static_cast<int>(std::lround(centre * extent - size / 2.0));
 }
 
+// Where Qt draws the title bar, the compositor is told sizes without it;
+// the largest must leave it room. Its frame is known once it is shown.
+void LeaveRoomForTheFrame(QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle && OnWayland())
+        window.setMaximumSize(window.minimumSize().grownBy(handle->frameMargins()));
+}
+
 // Inside the screen's free area where the window fits; where it does not,
-// its top-left corner at least stays inside.
+// its top-left corner at least stays inside. A Wayland compositor keeps a
+// grown window's corner where it was: shown afresh, the window is placed
+// whole on its output.
 void KeepOnScreen(QWidget& window) {
+    if (OnWayland()) {
+        QTimer::singleShot(0, &window, [&window] {
+            if (!window.isVisible()) return;
+            window.hide();
+            window.show();
+            LeaveRoomForTheFrame(window);
+        });
+        return;
+    }
     const QRect area = ScreenAreaFor(&window);
     const QRect frame = window.frameGeometry();
     const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
@@ -87,6 +107,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
     actions_ = new TWindowActions(*this);
+    KeepKeysInModalDialogs(*this);
     ApplyZoom(zoom_);
     StateChanged();
     BoardChanged();
@@ -155,6 +176,7 @@ void TMainWindow::CreateControls() {
 void TMainWindow::PlaceControls() {
     const QSize client = DesignClient();
     setFixedSize(zoom_(client));
+    LeaveRoomForTheFrame(*this);
     const auto follow = [&](QRect design, int horizontal, int vertical) {
         return QRect(Follow(design.x(), design.width(), kDesignClient.width(), client.width(), horizontal),
                      Follow(design.y(), design.height(), kDesignClient.height(), client.height(), vertical),
@@ -224,12 +246,13 @@ void TMainWindow::showEvent(QShowEvent* event) {
     if (std::exchange(placed_, true)) return;
     FitZoom();  // a small screen or a large scale factor
     CenterByFrame(*this, ScreenAreaFor(nullptr));
+    QTimer::singleShot(0, this, [this] { LeaveRoomForTheFrame(*this); });  // once the frame is drawn
     // Once the window is up, so the first sound is ready without delaying it.
     QTimer::singleShot(100, this, [this] { sound_.Preload(); });
 }
 
 void TMainWindow::ShowSoundProblem(const QString& message) {
-    Tell(this, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
+    Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Zolvex"), message);
 }
 
 // Without a window manager nothing holds the window to its fixed size: an
@@ -246,14 +269,14 @@ void TMainWindow::StartGame() {
     if (flow_.Start()) return;
     spokenLead_.clear();
     starting_ = false;
-    Tell(this, QMessageBox::Warning, QStringLiteral("Внимание!"),
+    Tell(this, zoom_, QMessageBox::Warning, QStringLiteral("Внимание!"),
          QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
 }
 
 void TMainWindow::AskToStop() {
     if (!flow_.CanStop()) return;
     flow_.HoldForQuestion();
-    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+    Ask(this, zoom_, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
         if (!yes) {
             flow_.Resume();
             return;
@@ -405,7 +428,7 @@ bool TMainWindow::SaveTo(const QString& path, const TGameRecord& record) {
     const std::string text = GameFileText(record);
     const QString failure = WriteWholeFile(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty()) {
-        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
+        Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Ошибка файла"), SaveProblem(path, failure));
         return false;
     }
     announcer_->Announce(SavedText(QFileInfo(path).fileName()));
@@ -420,7 +443,7 @@ void TMainWindow::AskToOpen() {
     }
     if (!flow_.CanStop()) return;
     flow_.HoldForQuestion();
-    Ask(this, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
+    Ask(this, zoom_, QStringLiteral("Конец игры?"), QStringLiteral("Вы желаете закончить игру?"), [this](bool yes) {
         if (yes)
             ShowOpenDialog();
         else
@@ -439,7 +462,7 @@ void TMainWindow::ShowOpenDialog() {
 bool TMainWindow::OpenFrom(const QString& path) {
     const TGameFileResult result = LoadGameFile(QFile::encodeName(path).toStdString());
     if (const auto* error = std::get_if<TGameFileError>(&result)) {
-        Tell(this, QMessageBox::Critical, QStringLiteral("Ошибка файла"), GameFileProblem(path, *error));
+        Tell(this, zoom_, QMessageBox::Critical, QStringLiteral("Ошибка файла"), GameFileProblem(path, *error));
         flow_.Resume();
         return false;
     }
@@ -472,7 +495,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     if (exitQuestion_) return;
-    exitQuestion_ = Ask(this, QStringLiteral("Выход?"), QStringLiteral("Желаете выйти?"), [this](bool yes) {
+    exitQuestion_ = Ask(this, zoom_, QStringLiteral("Выход?"), QStringLiteral("Желаете выйти?"), [this](bool yes) {
         if (!yes) return;
         exitConfirmed_ = true;
         close();

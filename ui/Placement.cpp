@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 const char* const kCentringName = "zolvexFrameCentring";
@@ -69,7 +70,14 @@ void CenterByFrame(QWidget& window, const QRect& area) {
     new TFrameCentring(window, area);
 }
 
+QRect CurrentFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 QRect ScreenAreaFor(const QWidget* parent) {
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

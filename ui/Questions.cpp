@@ -1,31 +1,78 @@
 #include "Questions.h"
 
+#include "DialogFonts.h"
+#include "Placement.h"
+
+#include <QApplication>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 namespace {
-QMessageBox* MessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
+// The application's style with a message box's icon, margins and spacing
+// at a zoom; the buttons follow the box's font.
+class TZoomedBoxStyle : public QProxyStyle {
+public:
+    TZoomedBoxStyle(TZoom zoom, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_MessageBoxIconSize:
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing: return zoom_(pixels);
+        default: return pixels;
+        }
+    }
+
+private:
+    TZoom zoom_;
+};
+
+QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, const QString& title,
+                        const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
+    // Application-modal, a dialog with its title bar: QMessageBox turns a
+    // window-modal box into a frameless sheet. open() still ties it to the
+    // parent.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setFont(zoom(DialogFont()));
+    if (!zoom.IsDesign()) box->setStyle(new TZoomedBoxStyle(zoom, box));
+    box->setIcon(icon);  // its picture at the style's size
     return box;
+}
+// Centred on the window by both frames, as the clip is: the box knows its
+// size only once shown.
+void Show(QMessageBox* box, QWidget* parent) {
+    box->open();
+    if (parent) CenterByFrame(*box, CurrentFrame(*parent->window()));
 }
 }  // namespace
 
-QMessageBox* Ask(QWidget* parent, const QString& title, const QString& text, std::function<void(bool yes)> answered) {
-    QMessageBox* box = MessageBox(parent, QMessageBox::Question, title, text);
+QMessageBox* Ask(QWidget* parent, TZoom zoom, const QString& title, const QString& text,
+                 std::function<void(bool yes)> answered) {
+    QMessageBox* box = MessageBox(parent, zoom, QMessageBox::Question, title, text);
     QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, yes, answered = std::move(answered)] { answered(box->clickedButton() == yes); });
-    box->open();
+    Show(box, parent);
     return box;
 }
 
-QMessageBox* Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox* box = MessageBox(parent, icon, title, text);
+QMessageBox* Tell(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox* box = MessageBox(parent, zoom, icon, title, text);
     box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    box->open();
+    Show(box, parent);
     return box;
 }

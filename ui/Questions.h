@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Zoom.h"
+
 #include <QMessageBox>
 
 #include <functional>
 
-// The program's message boxes: window-modal, shown without waiting, gone
-// once answered.
+// The program's message boxes: modal over their window at its zoom, shown
+// without waiting, gone once answered.
 
 // A question with the buttons «Да» and «Нет»; answered gets true for Yes.
-QMessageBox* Ask(QWidget* parent, const QString& title, const QString& text, std::function<void(bool yes)> answered);
+QMessageBox* Ask(QWidget* parent, TZoom zoom, const QString& title, const QString& text,
+                 std::function<void(bool yes)> answered);
 // A notice with an OK button.
-QMessageBox* Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+QMessageBox* Tell(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, const QString& title, const QString& text);

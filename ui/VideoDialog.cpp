@@ -1,6 +1,7 @@
 #include "VideoDialog.h"
 
 #include "DataFiles.h"
+#include "Placement.h"
 #include "VideoView.h"
 
 #include <QKeyEvent>
@@ -22,20 +23,13 @@ void TVideoDialog::SetZoom(TZoom zoom) {
     view_->setGeometry(rect());
 }
 
-// Once more after showing: a dialog never shown before knows its frame only then.
+// By its frame, placed again once the window manager tells it, as the
+// other dialogs are.
 void TVideoDialog::Play() {
-    Centre();
+    if (mainWindow_) CenterByFrame(*this, CurrentFrame(*mainWindow_));
     playing_ = true;
     open();
-    Centre();
     view_->Play(files_.Find(QStringLiteral("video.AVI")));
-}
-
-void TVideoDialog::Centre() {
-    if (!mainWindow_) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(mainWindow_->frameGeometry().center());
-    move(frame.topLeft());
 }
 
 void TVideoDialog::Close() {

@@ -38,7 +38,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void Centre();
     void End();
 
     const TDataFiles& files_;

@@ -39,7 +39,7 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         [&flow] { return flow.CanStop() && flow.Game().LastMove(); });
     Add(
         TKeyCommand::Redo, QStringLiteral("Повторить ход"), [&w] { w.RedoMoves(); },
-        [&flow] { return flow.CanStop(); });
+        [&flow] { return flow.CanStop() && flow.Game().CanRedo(); });
     Add(
         TKeyCommand::Hint, QStringLiteral("Подсказка"), [&w] { w.Flow().ShowHint(); },
         [&flow] { return flow.State() == TFlowState::PersonToMove; });

@@ -21,9 +21,13 @@ QMargins FrameMargins(const QWidget& window) {
 
 // Before the window is first mapped its frame is not known: the style's
 // title bar and border stand in for it, at least as large as most window
-// managers draw theirs.
+// managers draw theirs. No margins at all mean the same: a Wayland
+// compositor that draws the title bar does not tell it.
 QMargins ExpectedFrame(const QWidget& window) {
-    if (window.isVisible() && window.testAttribute(Qt::WA_Mapped)) return FrameMargins(window);
+    if (window.isVisible() && window.testAttribute(Qt::WA_Mapped)) {
+        const QMargins known = FrameMargins(window);
+        if (!known.isNull() || !OnWayland()) return known;
+    }
     const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     return {border, title + border, border, border};

@@ -5,6 +5,7 @@
 #include "PictureButton.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -311,8 +312,11 @@ TEST_F(Keyboard, UndoDuringTheComputersBlink) {
     EXPECT_EQ(Game().Count(csBlue), 4);
 }
 
+// «Повторить ход» is enabled only while a move taken back waits.
 TEST_F(Keyboard, UndoBetweenPersonsTakesOneMove) {
+    const auto canRedo = [this] { return Window().Actions().Action(TKeyCommand::Redo)->isEnabled(); };
     Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(canRedo()) << "at the start";
     const Seen start = Now();
     const qint64 redArrow = Window().cursor().pixmap().cacheKey();
     RedClonesOutOfItsCorner();
@@ -321,8 +325,10 @@ TEST_F(Keyboard, UndoBetweenPersonsTakesOneMove) {
     PressByKeys({0, 3});
     const Seen second = Now();
     ASSERT_NE(second, first);
+    EXPECT_FALSE(canRedo()) << "after two moves";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Now(), first);
+    EXPECT_TRUE(canRedo());
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Now(), start);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -330,7 +336,13 @@ TEST_F(Keyboard, UndoBetweenPersonsTakesOneMove) {
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Now(), second);
+    EXPECT_FALSE(canRedo()) << "all made again";
     EXPECT_EQ(Window().cursor().pixmap().cacheKey(), redArrow) << "red's arrow for red to move";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    PressByKeys({0, 4});
+    PressByKeys({0, 3});
+    EXPECT_EQ(Now(), second);
+    EXPECT_FALSE(canRedo()) << "a move made anew drops what was taken back";
 }
 
 TEST_F(Keyboard, NoUndoInSetupOrBetweenComputers) {

@@ -1,6 +1,8 @@
 #include "AboutDialog.h"
 #include "BoardWidget.h"
 #include "CellGeometry.h"
+#include "ChoiceGroup.h"
+#include "DialogFonts.h"
 #include "ProgramFixture.h"
 #include "ResultDialog.h"
 #include "RulesDialog.h"
@@ -9,8 +11,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
@@ -23,8 +27,8 @@ namespace {
 using Zoom = ProgramTest;
 using ScreenFit = ProgramTest;
 
-// The screen of Qt's offscreen platform holds no 150 % window; the
-// screen-fit script runs these cases again on a full HD screen.
+// The tests' offscreen screen is full HD (see CMakeLists.txt); the
+// screen-fit script runs these cases again on a real X screen.
 bool RoomFor(int percent, TMainWindow& window) {
     return FittingZoom(percent, window.size(), ClientRoom(window)).Percent() == percent;
 }
@@ -190,6 +194,75 @@ TEST_F(Zoom, TheDialogsOpenAtTheWindowsZoom) {
     ASSERT_TRUE(RunUntil([this] { return Open<TRulesDialog>() != nullptr; }, 5000));
     EXPECT_EQ(Open<TRulesDialog>()->size(), zoom(QSize(409, 303)));
     Open<TRulesDialog>()->accept();
+}
+
+// The exit question at 200 %: the window's face and size, a dialog with its
+// title bar, modal over the window (a window-modal QMessageBox is a sheet,
+// which has none).
+TEST_F(Zoom, TheQuestionsAreDialogsAtTheWindowsZoom) {
+    ASSERT_TRUE(RoomFor(200, Window())) << "the test screen is configured to hold 200 %";
+    Window().close();
+    QMessageBox* atDesign = OpenBox();
+    ASSERT_TRUE(atDesign);
+    const QSize designSize = atDesign->size();
+    EXPECT_EQ(atDesign->windowType(), Qt::Dialog);
+    EXPECT_TRUE(atDesign->isModal());
+    EXPECT_EQ(atDesign->parentWidget(), &Window());
+    atDesign->reject();
+    // Gone, so that the window asks again.
+    ASSERT_TRUE(RunUntil([this] { return Window().findChildren<QMessageBox*>().isEmpty(); }, 2000));
+
+    Window().ZoomTo(200);
+    Window().close();
+    QMessageBox* zoomed = OpenBox();
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(zoomed->windowType(), Qt::Dialog);
+    EXPECT_EQ(zoomed->font().pixelSize(), Window().Zoom()(11));
+    // Not twice: the style's least button width stays.
+    EXPECT_GE(zoomed->width(), designSize.width() * 4 / 3) << zoomed->width() << " against " << designSize.width();
+    EXPECT_GE(zoomed->height(), designSize.height() * 4 / 3) << zoomed->height() << " against " << designSize.height();
+    zoomed->reject();
+}
+
+// Every round button's circle, where the style draws it, inside its row and
+// its group at every zoom step, the groups placed and lettered as the
+// window has them. The screen-fit and round-buttons tests run this again
+// at other scale factors.
+TEST(RoundButtons, EveryCircleIsWholeAtEveryZoom) {
+    const struct {
+        const char* Name;
+        QString Title;
+        QStringList Items;
+        Qt::Orientation Orientation;
+        QRect Design;
+    } groups[] = {
+        {"players", QString(), {"Чел.", "ИИ 1", "ИИ 2", "ИИ 3"}, Qt::Vertical, {80, 8, 65, 73}},
+        {"sizes", QStringLiteral(" Размер доски "), {"4", "5", "6"}, Qt::Horizontal, {453, 419, 141, 41}},
+    };
+    for (int percent = TZoom::kSmallest; percent <= TZoom::kLargest; percent += TZoom::kStep) {
+        const TZoom zoom(percent);
+        for (const auto& design : groups) {
+            QWidget window;
+            window.setFont(DialogFont(zoom(11)));
+            TChoiceGroup group(design.Title, design.Items, design.Orientation, &window);
+            group.SetZoom(zoom);
+            group.setGeometry(zoom(design.Design));
+            window.resize(zoom(QSize(674, 477)));
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            for (int item = 0; item < group.ItemCount(); ++item) {
+                const QAbstractButton* button = group.Item(item);
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QRect circle = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+                const QRect inGroup(button->mapTo(&group, circle.topLeft()), circle.size());
+                EXPECT_TRUE(button->rect().contains(circle) && group.rect().contains(inGroup))
+                    << design.Name << " at " << percent << " %, item " << item << ": a circle of " << circle.width()
+                    << "x" << circle.height() << " at " << inGroup.x() << "," << inGroup.y() << " in a row of "
+                    << button->width() << "x" << button->height() << " at " << button->x() << "," << button->y();
+            }
+        }
+    }
 }
 
 // On a small screen or at a large scale factor the window opens at the

@@ -46,5 +46,5 @@ on_screen() {
   stop_screen
 }
 
-on_screen 1920x1080 'Zoom.*' QT_SCALE_FACTOR=1
+on_screen 1920x1080 'Zoom.*:FramedDialogs.*' QT_SCALE_FACTOR=1
 on_screen 1280x1024 'ScreenFit.*' QT_SCALE_FACTOR=2

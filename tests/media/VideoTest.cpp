@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 #include "Footprint.h"
 #include "RawVideo.h"
+#include "TestWaves.h"
 #include "VideoDialog.h"
 #include "VideoView.h"
 
@@ -61,7 +62,6 @@ TEST_F(Video, AClipThatCannotPlayFailsOnceWithinASecond) {
         {"a file that is not there", Folder() + "/missing.AVI"},
         {"an empty file", Write("empty.AVI", {})},
         {"random bytes", Write("random.AVI", RandomBytes(64 * 1024))},
-        {"an AVI cut after its header", Write("cut.AVI", RawBgrAvi(32, 16, 10, 10, Qt::red).left(300))},
     };
     TVideoView view;
     view.resize(64, 32);
@@ -197,6 +197,22 @@ TEST_F(VideoDialog, AClipThatCannotPlayEndsTheDialogWithinASecond) {
         QTest::qWait(200);
         EXPECT_EQ(ended.size(), 1);
     }
+}
+
+// A clip that opens but has no picture, here sound alone, is no failure:
+// the dialog stays up and black until the flow's time closes it.
+TEST_F(VideoDialog, AClipWithoutPictureKeepsTheDialogOpenAndEmpty) {
+    Write("video.AVI", TWaveFile{.Samples = QByteArray(44100 * 2, '\0')}.Bytes());
+    const TDataFiles soundOnly({Folder()});
+    TVideoDialog dialog(soundOnly, &mainWindow);
+    QSignalSpy ended(&dialog, &TVideoDialog::ended);
+    mainWindow.show();
+    dialog.Play();
+    QTest::qWait(3000);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ended.size(), 0);
+    EXPECT_EQ(Middle(dialog), qRgb(0, 0, 0));
+    dialog.Close();
 }
 
 }  // namespace

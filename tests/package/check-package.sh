@@ -86,6 +86,10 @@ fi
 for package in $libraries "${runtime[@]}"; do
   grep -qxF "$package" <<< "$depends_names" || fail "Depends lacks $package"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Recommends: $recommends"
+tr ',' '
+' <<< "$recommends" | awk '{ print $1 }' | grep -qxF qt6-wayland || fail "Recommends lacks qt6-wayland"
 
 # Lintian exits non-zero on errors; its warnings are printed for the log.
 lintian_status=0
