@@ -3,6 +3,7 @@
 #include "SearchKeys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -14,10 +15,24 @@ constexpr int kPerSwing = 1 << 21;
 constexpr int kKiller = 1 << 20;
 constexpr int kHistoryCap = kKiller - 1;
 
-// Late moves are searched a ply shallower first: with the table's move and
-// the gains ahead of them they rarely turn out best.
+// Late moves are searched shallower first: with the table's move and the
+// gains ahead of them they rarely turn out best, the less so the later
+// they come and the deeper the search.
 constexpr int kFullDepthMoves = 2;
 constexpr int kReducedFromDepth = 3;
+
+struct TReductions {
+    std::array<std::array<std::uint8_t, kMaxMoves>, kMaxSearchDepth + 1> Plies{};
+    TReductions() {
+        for (int depth = kReducedFromDepth; depth <= kMaxSearchDepth; ++depth)
+            for (int k = kFullDepthMoves; k < kMaxMoves; ++k) {
+                const int r = static_cast<int>(0.5 + std::log(depth) * std::log(k + 1) / 2.0);
+                Plies[depth][k] = static_cast<std::uint8_t>(std::clamp(r, 1, depth - 2));
+            }
+    }
+};
+
+const TReductions kReductions;
 
 constexpr int kDrawScore = 0;
 
@@ -147,7 +162,8 @@ int TSearchWorker::Node(const TPosition& p, TCellState side, std::uint64_t key, 
             // Later moves only have to be shown no better, with a null window;
             // a root that reports several lines gives each its full depth.
             const bool reduced = k >= kFullDepthMoves && depth >= kReducedFromDepth && (ply > 0 || reduceRoot_);
-            score = -Node(next, other, nextKey, depth - (reduced ? 2 : 1), ply + 1, -alpha - 1, -alpha);
+            const int reduction = reduced ? kReductions.Plies[depth][k] : 0;
+            score = -Node(next, other, nextKey, depth - 1 - reduction, ply + 1, -alpha - 1, -alpha);
             if (reduced && score > alpha && !stopped_)
                 score = -Node(next, other, nextKey, depth - 1, ply + 1, -alpha - 1, -alpha);
             if (score > alpha && score < beta && !stopped_)
