@@ -114,6 +114,18 @@ TEST(Gtp, ListsItsCommands) {
 
 // Each line is preprocessed as the protocol has it, and an overlong one is
 // answered once and skipped; the session goes on to answer "name".
+// A node limit gives the same moves in every session, whatever the time
+// for a move says; a depth limit too.
+TEST(Gtp, NodeAndDepthLimitsGiveTheSameMovesAgain) {
+    for (const std::string limit : {"zolvex-nodes 30000\n", "zolvex-depth 4\n"}) {
+        const std::string input = "boardsize 6\nzolvex-think 1\n" + limit + "genmove red\ngenmove blue\ngenmove red\n";
+        const TSession first = Gtp(input);
+        ASSERT_EQ(first.Status, 0) << first.Err;
+        EXPECT_EQ(Gtp(input).Out, first.Out) << limit;
+        EXPECT_EQ(first.Out.find('?'), std::string::npos) << first.Out;
+    }
+}
+
 TEST(Gtp, PreprocessesEachLineAndGoesOn) {
     const struct {
         const char* Name;
