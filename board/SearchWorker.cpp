@@ -34,6 +34,12 @@ struct TReductions {
 
 const TReductions kReductions;
 
+// Near the leaves of a null-window search, where the boards are widest,
+// the moves past the first few (ordered by gain, so the ones that gain
+// least) are not searched at all.
+constexpr int kPrunedToDepth = 3;
+constexpr std::array<int, kPrunedToDepth + 1> kMovesSearched = {0, 10, 16, 28};
+
 constexpr int kDrawScore = 0;
 
 int Swing(const TPosition& p, TCellState side, TMove move) {
@@ -150,6 +156,7 @@ int TSearchWorker::Node(const TPosition& p, TCellState side, std::uint64_t key, 
     int best = -kInfinity;
     TMove bestMove;
     for (int k = 0; k < count; ++k) {
+        if (ply > 0 && depth <= kPrunedToDepth && beta - alpha == 1 && k >= kMovesSearched[depth]) break;
         const TMove move = NextMove(ply, k);
         if (Excluded(ply, move)) continue;
         TPosition next = p;
