@@ -36,6 +36,8 @@ private:
 class TDeepPlayer : public TMatchPlayer {
 public:
     explicit TDeepPlayer(const TDeepLimits& limits) : limits_(limits) { limits_.Earlier = &earlier_; }
+    TDeepPlayer(const TDeepPlayer&) = delete;  // the limits point at its own list
+    TDeepPlayer& operator=(const TDeepPlayer&) = delete;
     void NewGame(const TPosition&, TCellState, std::uint64_t) override {
         search_.Clear();
         earlier_.clear();
