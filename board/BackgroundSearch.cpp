@@ -5,6 +5,8 @@ namespace {
 // A quarter of the engine tool's table: the hint searches a few hundred
 // milliseconds.
 constexpr int kTableBits = 18;
+// A few cores of a desktop's: the window and its sound keep theirs.
+constexpr int kThreads = 3;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void TBackgroundSearch::Start(const TPosition& position, TCellState side, int th
         TDeepLimits limits;
         limits.ThinkMs = thinkMs;
         limits.Stop = &stop_;
+        limits.Threads = kThreads;
         choice_ = search_.Think(position, side, limits);
         done_.store(true, std::memory_order_release);
     });

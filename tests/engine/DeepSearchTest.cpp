@@ -3,9 +3,11 @@
 #include "PositionPlay.h"
 #include "RandomPositions.h"
 #include "Tie.h"
+#include "Zobrist.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -170,6 +172,87 @@ TEST(DeepSearch, AClearedSearchAnswersAsAFreshOne) {
     EXPECT_EQ(again.Move, fresh.Move);
     EXPECT_EQ(again.Score, fresh.Score);
     EXPECT_EQ(again.Nodes, fresh.Nodes);
+}
+
+}  // namespace
+
+namespace {
+
+// Each depth's lines come ranked by their own scores, line 1 is the move,
+// and no root move is given twice.
+TEST(DeepSearch, LinesOfADepthAreRankedByTheirScores) {
+    std::mt19937 random(35);
+    for (int k = 0; k < 12; ++k) {
+        const int size = 4 + k % 3;
+        const TPosition p = PositionOf(size, RandomColumns(size, random));
+        const TCellState side = k % 2 ? csBlue : csRed;
+        TDeepLimits limits;
+        limits.Depth = 5;
+        limits.Lines = 4;
+        std::vector<TDepthInfo> lines;
+        const TDeepChoice choice =
+            TDeepSearch().Think(p, side, limits, [&](const TDepthInfo& info) { lines.push_back(info); });
+        if (!choice.Found) continue;
+        for (std::size_t j = 1; j < lines.size(); ++j) {
+            if (lines[j].Depth != lines[j - 1].Depth) continue;
+            EXPECT_EQ(lines[j].Rank, lines[j - 1].Rank + 1);
+            EXPECT_LE(lines[j].Score, lines[j - 1].Score) << "position " << k << " depth " << lines[j].Depth;
+            for (std::size_t i = j - lines[j].Rank + 1; i < j; ++i)
+                EXPECT_NE(lines[i].Line.front(), lines[j].Line.front());
+        }
+        const auto first = std::find_if(lines.rbegin(), lines.rend(), [](const TDepthInfo& i) { return i.Rank == 1; });
+        ASSERT_NE(first, lines.rend());
+        EXPECT_EQ(choice.Move, first->Line.front()) << "position " << k;
+        EXPECT_EQ(choice.Score, first->Score) << "position " << k;
+    }
+}
+
+// A node limit stops the search past depth 1 at that count, the same way
+// each time: a repeatable player for comparisons.
+TEST(DeepSearch, ANodeLimitIsRepeatableToTheNode) {
+    for (const std::uint64_t nodes : {1ULL, 5000ULL, 60000ULL}) {
+        TDeepLimits limits;
+        limits.Nodes = nodes;
+        const TDeepChoice first = TDeepSearch().Think(StartingPosition(6), csRed, limits);
+        const TDeepChoice again = TDeepSearch().Think(StartingPosition(6), csRed, limits);
+        ASSERT_TRUE(first.Found);
+        EXPECT_EQ(first.Move, again.Move);
+        EXPECT_EQ(first.Nodes, again.Nodes);
+        EXPECT_GE(first.Depth, 1);
+        if (nodes > 1000) {
+            EXPECT_LE(first.Nodes, nodes + 1) << "the node past the limit stops the search";
+            EXPECT_GE(first.Nodes, nodes / 2);
+        }
+    }
+}
+
+// A position of the game met again scores as a draw: the side ahead turns
+// to another move, the side behind may take it.
+TEST(DeepSearch, AnEarlierPositionScoresAsADraw) {
+    std::mt19937 random(3);
+    int turnedAway = 0;
+    for (int k = 0; k < 60; ++k) {
+        const int size = 4 + k % 3;
+        const TPosition p = PositionOf(size, RandomColumns(size, random));
+        const TCellState side = k % 2 ? csBlue : csRed;
+        TDeepLimits limits;
+        limits.Depth = 4;
+        const TDeepChoice plain = TDeepSearch().Think(p, side, limits);
+        if (!plain.Found || !EffectOf(p, side, plain.Move).Source.Any()) continue;  // a clone makes no cycle
+        TPosition after = p;
+        PlayMove(after, side, plain.Move);
+        const std::vector<std::uint64_t> earlier = {TZobristKeys::Get().Of(after, Opponent(side))};
+        limits.Earlier = &earlier;
+        const TDeepChoice knowing = TDeepSearch().Think(p, side, limits);
+        ASSERT_TRUE(knowing.Found);
+        EXPECT_GE(knowing.Score, 0) << "the jump back is a draw at worst, position " << k;
+        if (knowing.Move == plain.Move) {
+            EXPECT_EQ(knowing.Score, 0) << "position " << k;
+        } else {
+            ++turnedAway;
+        }
+    }
+    EXPECT_GT(turnedAway, 0);
 }
 
 }  // namespace

@@ -61,6 +61,19 @@ const TExchange kSession[] = {
     {"setup xxxx/xxxxx/xxxxxx/xxb..r./xxxxxx/xxxxx/xxxx", "=\n\n"},
     {"zolvex-think 0", "? expected milliseconds from 1 to 3600000\n\n"},
     {"zolvex-think 50", "=\n\n"},
+    {"zolvex-threads 0", "? expected a whole number from 1 to 64\n\n"},
+    {"zolvex-threads 65", "? expected a whole number from 1 to 64\n\n"},
+    {"zolvex-threads 2", "=\n\n"},
+    {"zolvex-depth 65", "? expected a whole number from 0 to 64\n\n"},
+    {"zolvex-depth 3 4", "? expected zolvex-depth D\n\n"},
+    {"zolvex-nodes -1", "? expected a whole number from 0 to 1000000000000\n\n"},
+    {"zolvex-depth 4", "=\n\n"},
+    {"zolvex-nodes 5000", "=\n\n"},
+    {"genmove red", "= 3,5 3,3\n\n"},
+    {"undo", "=\n\n"},
+    {"zolvex-depth 0", "=\n\n"},
+    {"zolvex-nodes 0", "=\n\n"},
+    {"zolvex-threads 1", "=\n\n"},
     {"genmove red", "= 3,5 3,3\n\n"},
     {"final_score", "= R+5\n\n"},
     {"clear_board", "=\n\n"},
@@ -98,11 +111,24 @@ TEST(Gtp, AnswersEveryCommand) {
 TEST(Gtp, ListsItsCommands) {
     EXPECT_EQ(Gtp("list_commands\n").Out,
               "= protocol_version\nname\nversion\nknown_command\nlist_commands\nquit\nboardsize\nclear_board\nsetup\n"
-              "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\ntime_settings\ntime_left\n\n");
+              "play\ngenmove\nundo\nshowboard\nfinal_score\nperft\nzolvex-think\ntime_settings\ntime_left\n"
+              "zolvex-threads\nzolvex-depth\nzolvex-nodes\n\n");
 }
 
 // Each line is preprocessed as the protocol has it, and an overlong one is
 // answered once and skipped; the session goes on to answer "name".
+// A node limit gives the same moves in every session, whatever the time
+// for a move says; a depth limit too.
+TEST(Gtp, NodeAndDepthLimitsGiveTheSameMovesAgain) {
+    for (const std::string limit : {"zolvex-nodes 30000\n", "zolvex-depth 4\n"}) {
+        const std::string input = "boardsize 6\nzolvex-think 1\n" + limit + "genmove red\ngenmove blue\ngenmove red\n";
+        const TSession first = Gtp(input);
+        ASSERT_EQ(first.Status, 0) << first.Err;
+        EXPECT_EQ(Gtp(input).Out, first.Out) << limit;
+        EXPECT_EQ(first.Out.find('?'), std::string::npos) << first.Out;
+    }
+}
+
 TEST(Gtp, PreprocessesEachLineAndGoesOn) {
     const struct {
         const char* Name;

@@ -9,12 +9,14 @@
 #include "PositionText.h"
 #include "Tie.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <ext/stdio_filebuf.h>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <variant>
 
 namespace {
@@ -56,12 +58,15 @@ std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> OpenRegularFileBuffer(const std:
     return std::make_unique<__gnu_cxx::stdio_filebuf<char>>(std::get<TOpenedFile>(opened).Release(), std::ios::in);
 }
 
+// An answer that is the same on every machine asks for --threads 1.
+int AllCores() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxSearchThreads); }
+
 }  // namespace
 
 int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     TArguments words(args, "analyse");
     std::optional<TCellState> side;
-    std::optional<int> level, think, depth, lines;
+    std::optional<int> level, think, depth, lines, threads;
     std::optional<unsigned> seed;
     bool entries = false, json = false;
     std::optional<std::string> file;
@@ -69,12 +74,13 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
                 {SideOption("--side", side), NumberOption("--level", level, kLevelRange),
                  NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
                  NumberOption("--seed", seed, kSeedRange), FlagOption("--entries", entries),
-                 NumberOption("--multipv", lines, kLinesRange), FlagOption("--json", json)},
+                 NumberOption("--multipv", lines, kLinesRange), NumberOption("--threads", threads, kThreadsRange),
+                 FlagOption("--json", json)},
                 OneFile(file, "analyse"));
     const bool deep = think || depth;
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
     if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
-    if ((lines || json) && !deep) Fail("analyse: --multipv and --json are for the deep player");
+    if ((lines || json || threads) && !deep) Fail("analyse: --multipv, --threads and --json are for the deep player");
     const TDeepTextStyle style{lines.value_or(1) > 1, json};
 
     const bool fromFile = file && *file != "-";
@@ -85,10 +91,14 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
     std::optional<TDeepSearch> search;
     if (deep) search.emplace();
+    TDeepLimits limits;
+    limits.ThinkMs = think.value_or(0);
+    limits.Depth = depth.value_or(0);
+    limits.Lines = lines.value_or(1);
+    limits.Threads = threads.value_or(AllCores());
     const auto answer = [&](const TPosition& position, TCellState analysed) {
         if (deep)
-            AnalyseDeep(*search, position, analysed, {think.value_or(0), depth.value_or(0), lines.value_or(1)}, style,
-                        out);
+            AnalyseDeep(*search, position, analysed, limits, style, out);
         else
             Send(out, AnalyseAtLevel(position, analysed, *level, entries));
     };

@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "DeepSearch.h"
+
 #include <charconv>
 
 std::optional<std::uint64_t> DecimalValue(const std::string& word) {
@@ -18,6 +20,8 @@ const TWholeRange kThinkRange{1, 3600000, "milliseconds from 1 to 3600000"};
 const TWholeRange kSearchDepthRange{1, 64, "a whole number from 1 to 64"};
 const TWholeRange kPerftDepthRange{0, 20, "a whole number from 0 to 20"};
 const TWholeRange kLinesRange{1, 64, "a whole number from 1 to 64"};
+const TWholeRange kThreadsRange{1, kMaxSearchThreads, "a whole number from 1 to 64"};
+const TWholeRange kNodesRange{1, 1000000000000U, "a whole number from 1 to 1000000000000"};
 const TWholeRange kPliesRange{0, 100, "a whole number from 0 to 100"};
 
 std::uint64_t TArguments::Whole(const std::string& option, const TWholeRange& range) {

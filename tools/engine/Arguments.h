@@ -26,7 +26,9 @@ extern const TWholeRange kThinkRange;
 extern const TWholeRange kSearchDepthRange;
 extern const TWholeRange kPerftDepthRange;
 extern const TWholeRange kLinesRange;
-extern const TWholeRange kPliesRange;  // plies of an opening
+extern const TWholeRange kThreadsRange;  // of the deep player
+extern const TWholeRange kNodesRange;    // the deep player's node limit
+extern const TWholeRange kPliesRange;    // plies of an opening
 
 // The option words after the command, read left to right.
 class TArguments {

@@ -9,6 +9,7 @@
 #include "PositionPlay.h"
 #include "PositionReader.h"
 #include "PositionText.h"
+#include "Zobrist.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,9 +21,10 @@
 namespace {
 
 const std::vector<std::string> kCommands = {
-    "protocol_version", "name",        "version", "known_command", "list_commands", "quit",
-    "boardsize",        "clear_board", "setup",   "play",          "genmove",       "undo",
-    "showboard",        "final_score", "perft",   "zolvex-think",  "time_settings", "time_left",
+    "protocol_version", "name",         "version",      "known_command", "list_commands", "quit",
+    "boardsize",        "clear_board",  "setup",        "play",          "genmove",       "undo",
+    "showboard",        "final_score",  "perft",        "zolvex-think",  "time_settings", "time_left",
+    "zolvex-threads",   "zolvex-depth", "zolvex-nodes",
 };
 
 constexpr int kDefaultThinkMs = 1000;
@@ -48,7 +50,9 @@ struct TBoard {
 class TSharedSearch {
 public:
     void Forget() { search_.Clear(); }
-    TDeepChoice Think(const TPosition& p, TCellState side, int thinkMs) { return search_.Think(p, side, {thinkMs, 0}); }
+    TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits) {
+        return search_.Think(p, side, limits);
+    }
 
 private:
     TDeepSearch search_;
@@ -93,11 +97,16 @@ private:
     std::string Setup(const std::vector<std::string>& args);
     bool ClockCommand(const std::string& name, const std::vector<std::string>& args);
     std::string FinalScore() const;
+    std::string GenMove(TCellState side);
+    bool SearchCommand(const std::string& name, const std::vector<std::string>& args);
 
     TBoard board_{StartingPosition(5), csRed};
     std::vector<TBoard> earlier_;  // for undo
     TSharedSearch& search_ = ProcessSearch();
     int thinkMs_ = kDefaultThinkMs;
+    int threads_ = 1;
+    int depth_ = 0;            // 0 for none
+    std::uint64_t nodes_ = 0;  // 0 for none
     TGtpClock clock_;
 };
 
@@ -159,6 +168,50 @@ std::string TGtpSession::FinalScore() const {
     return lead > 0 ? "R+" + std::to_string(lead) : lead < 0 ? "B+" + std::to_string(-lead) : "0";
 }
 
+// A depth or node limit takes the place of the time, so that a move can
+// be asked again to the node.
+std::string TGtpSession::GenMove(TCellState side) {
+    TDeepLimits limits;
+    limits.ThinkMs = depth_ == 0 && nodes_ == 0 ? clock_.ThinkMs(side, thinkMs_) : 0;
+    limits.Depth = depth_;
+    limits.Nodes = nodes_;
+    limits.Threads = threads_;
+    std::vector<std::uint64_t> earlier;
+    for (const TBoard& board : earlier_) earlier.push_back(TZobristKeys::Get().Of(board.Position, board.ToMove));
+    earlier.push_back(TZobristKeys::Get().Of(board_.Position, board_.ToMove));
+    limits.Earlier = &earlier;
+    const TDeepChoice choice = search_.Think(board_.Position, side, limits);
+    if (!choice.Found) return "none";
+    const std::string move = MoveText(*board_.Position.Masks, choice.Move);
+    Move(side, choice.Move);
+    return move;
+}
+
+// zolvex-threads, zolvex-depth and zolvex-nodes; false for any other command.
+bool TGtpSession::SearchCommand(const std::string& name, const std::vector<std::string>& args) {
+    const auto value = [&](const std::string& usage, std::uint64_t low, std::uint64_t high,
+                           const std::string& expected) {
+        Expect(args, 1, usage);
+        const std::optional<std::uint64_t> n = DecimalValue(args[0]);
+        if (!n || *n < low || *n > high) Refuse("expected " + expected);
+        return *n;
+    };
+    if (name == "zolvex-threads") {
+        threads_ =
+            static_cast<int>(value("zolvex-threads N", kThreadsRange.Low, kThreadsRange.High, kThreadsRange.Expected));
+        return true;
+    }
+    if (name == "zolvex-depth") {
+        depth_ = static_cast<int>(value("zolvex-depth D", 0, kSearchDepthRange.High, "a whole number from 0 to 64"));
+        return true;
+    }
+    if (name == "zolvex-nodes") {
+        nodes_ = value("zolvex-nodes N", 0, kNodesRange.High, "a whole number from 0 to 1000000000000");
+        return true;
+    }
+    return false;
+}
+
 std::string TGtpSession::Answer(const std::string& name, const std::vector<std::string>& args) {
     if (name == "protocol_version") {
         Expect(args, 0, "protocol_version");
@@ -215,11 +268,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
         Expect(args, 1, "genmove red|blue");
         const TCellState side = Colour(args[0]);
         ExpectGameGoesOn();
-        const TDeepChoice choice = search_.Think(board_.Position, side, clock_.ThinkMs(side, thinkMs_));
-        if (!choice.Found) return "none";
-        const std::string move = MoveText(*board_.Position.Masks, choice.Move);
-        Move(side, choice.Move);
-        return move;
+        return GenMove(side);
     }
     if (name == "undo") {
         Expect(args, 0, "undo");
@@ -244,7 +293,7 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
         if (!depth || *depth > kGtpPerftDepthRange.High) Refuse("expected " + kGtpPerftDepthRange.Expected);
         return std::to_string(Perft(board_.Position, board_.ToMove, static_cast<int>(*depth)));
     }
-    if (ClockCommand(name, args)) return "";
+    if (ClockCommand(name, args) || SearchCommand(name, args)) return "";
     if (name == "zolvex-think") {
         Expect(args, 1, "zolvex-think MS");
         const std::optional<std::uint64_t> ms = DecimalValue(args[0]);

@@ -4,9 +4,9 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
 
   zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
   zolvex-engine analyse --side red|blue (--think MS | --depth D) [--multipv N]
-                        [--json] [FILE]
+                        [--threads N] [--json] [FILE]
   zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
-                     [--seed S] [--games G]         P is 1, 2, 3 or deep
+                     [--threads N] [--seed S] [--games G]  P is 1, 2, 3 or deep
   zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
                       [--max-moves N] [--jobs N] [--seed S] [--gtp-think MS]
                       [--gtp-timeout MS] [--save DIR] [--sprt ELO0 ELO1]
@@ -43,12 +43,14 @@ scores 100000 plus 100 times the ball difference after the fill (minus
 100000 for a loss, 0 for a draw). B is S in balls with one decimal; for a
 game seen to its end, the ball difference and "won" or "lost". T is in
 milliseconds, MOVES the expected line. Each position is searched afresh.
---multipv N (1 to 64) gives the N best moves of each depth, best first,
-each on its own line with "multipv K" after the depth. --json prints each
-line as one JSON object instead, with the members depth, multipv (with
---multipv), score, balls, end (for a game seen to its end), nodes, nps,
-time and pv (a list of moves), and then {"move":"C,I C,I","score":S,
-"balls":B} or {"move":null}.
+--threads N (1 to 64, all cores by default) searches on N threads that
+share one table; the same answer on every run asks for --threads 1.
+--multipv N (1 to 64) gives the N best moves of each depth, ranked by
+their scores, each on its own line with "multipv K" after the depth.
+--json prints each line as one JSON object instead, with the members
+depth, multipv (with --multipv), score, balls, end (for a game seen to its
+end), nodes, nps, time and pv (a list of moves), and then
+{"move":"C,I C,I","score":S,"balls":B} or {"move":null}.
 
 play plays whole games from the default layout, red first, each side at its
 level, until the side to move has no legal move; the other side then takes
@@ -56,12 +58,15 @@ the empty cells. It prints one line per game, then the totals:
   game K red R blue B moves M winner red|blue|draw
   summary red W blue W draw D
 --games G plays G games (default 1). A deep player (deep) needs --think or
---depth; for each one a line before the summary gives its time per move:
+--depth, and takes --threads N (default 1); for each one a line before
+the summary gives its time per move:
   deep red|blue moves M mean T ms max T ms
 
 match plays players a and b against each other, each P one of 1, 2 or 3
 (a level), deep:MS (the deep player with MS ms a move), deep:MS:D (and at
-most depth D; MS 0 for no time limit) or gtp:COMMAND (an engine that the
+most depth D; MS 0 for no time limit; each part may also be named, with
+nodes=N (the main thread's nodes past depth 1) and threads=N (default 1):
+deep:100:threads=4, deep:nodes=200000) or gtp:COMMAND (an engine that the
 shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
 zolvex-think MS first). An engine's answer is due within --gtp-timeout MS
 (default 10000) past that think time; an engine that is late, ends, or
@@ -111,9 +116,12 @@ gtp speaks version 2 of the Go Text Protocol on standard input and output,
 for the deep player on the board of its own: boardsize, clear_board, setup
 COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
 genmove red|blue, undo, showboard, final_score, perft D (0 to 4),
-zolvex-think MS (1000 by default), time_settings MAIN BYO_YOMI STONES and
-time_left red|blue SECONDS STONES (seconds, decimals allowed), and
-protocol_version, name, version, known_command, list_commands and quit.
+zolvex-think MS (1000 by default), zolvex-threads N (1 by default),
+zolvex-depth D and zolvex-nodes N (0, none, by default: either takes the
+place of the time, so a move is found again to the node), time_settings
+MAIN BYO_YOMI STONES and time_left red|blue SECONDS STONES (seconds,
+decimals allowed), and protocol_version, name, version, known_command,
+list_commands and quit.
 Once time_settings is given, genmove thinks for a period's time shared by
 its moves, or a twentieth of the main time left and a byo-yomi move's
 share, less a tenth; without it, or with no limit, for the zolvex-think

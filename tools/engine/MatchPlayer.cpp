@@ -5,7 +5,10 @@
 #include "GtpEngine.h"
 #include "MoveText.h"
 #include "PositionText.h"
+#include "Zobrist.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -32,17 +35,29 @@ private:
 
 class TDeepPlayer : public TMatchPlayer {
 public:
-    explicit TDeepPlayer(const TDeepLimits& limits) : limits_(limits) {}
-    void NewGame(const TPosition&, TCellState, std::uint64_t) override { search_.Clear(); }
+    explicit TDeepPlayer(const TDeepLimits& limits) : limits_(limits) { limits_.Earlier = &earlier_; }
+    TDeepPlayer(const TDeepPlayer&) = delete;  // the limits point at its own list
+    TDeepPlayer& operator=(const TDeepPlayer&) = delete;
+    void NewGame(const TPosition&, TCellState, std::uint64_t) override {
+        search_.Clear();
+        earlier_.clear();
+    }
     void Heard(TCellState, TMove) override {}
+    // The positions it is asked about and those after its own moves are
+    // all of the game's.
     TChosen Choose(const TPosition& position, TCellState side) override {
+        earlier_.push_back(TZobristKeys::Get().Of(position, side));
         const TDeepChoice choice = search_.Think(position, side, limits_);
+        TPosition after = position;
+        PlayMove(after, side, choice.Move);
+        earlier_.push_back(TZobristKeys::Get().Of(after, Opponent(side)));
         return {choice.Move, {choice.Score, choice.Depth, choice.Nodes, {}}};
     }
 
 private:
     TDeepLimits limits_;
     TDeepSearch search_;
+    std::vector<std::uint64_t> earlier_;  // the keys of the game's positions so far
 };
 
 class TGtpPlayer : public TMatchPlayer {
@@ -82,8 +97,46 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The parts after deep:, split at the colons: MS and then DEPTH by place,
+// or NAME=VALUE for ms, depth, nodes and threads. MS and DEPTH 0 are no
+// limit; one limit at least is needed.
+TDeepLimits DeepLimitsOf(const std::string& rest, const std::function<void()>& bad) {
+    TDeepLimits limits;
+    std::vector<std::string> given;
+    std::istringstream parts(rest + ":");
+    for (std::string part; std::getline(parts, part, ':');) {
+        const std::size_t equals = part.find('=');
+        const bool named = equals != std::string::npos;
+        const std::string name = named ? part.substr(0, equals) : given.size() == 0 ? "ms" : "depth";
+        const std::optional<std::uint64_t> value = DecimalValue(named ? part.substr(equals + 1) : part);
+        if (!value || std::find(given.begin(), given.end(), name) != given.end()) bad();
+        given.push_back(name);
+        const auto within = [&](const TWholeRange& range, std::uint64_t low) {
+            if (*value < low || *value > range.High) bad();
+            return *value;
+        };
+        if (name == "ms")
+            limits.ThinkMs = static_cast<int>(within(kThinkRange, 0));
+        else if (name == "depth")
+            limits.Depth = static_cast<int>(within(kSearchDepthRange, 0));
+        else if (name == "nodes")
+            limits.Nodes = within(kNodesRange, kNodesRange.Low);
+        else if (name == "threads")
+            limits.Threads = static_cast<int>(within(kThreadsRange, kThreadsRange.Low));
+        else
+            bad();
+    }
+    if (limits.ThinkMs == 0 && limits.Depth == 0 && limits.Nodes == 0) bad();
+    return limits;
+}
+
+}  // namespace
+
 TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& text) {
-    const std::string expected = "1, 2, 3, deep:MS, deep:MS:DEPTH or gtp:COMMAND";
+    const std::string expected =
+        "1, 2, 3, deep:MS, deep:MS:DEPTH (each part may also be ms=, depth=, nodes= or threads=N) or gtp:COMMAND";
     const auto bad = [&] { Fail(option + ": expected " + expected + ", found " + Quoted(text)); };
     TPlayerChoice choice;
     choice.Text = text;
@@ -95,14 +148,7 @@ TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& te
     }
     if (text.starts_with("deep:")) {
         choice.Kind = TPlayerChoice::TKind::Deep;
-        const std::string rest = text.substr(5);
-        const std::size_t colon = rest.find(':');
-        const auto ms = DecimalValue(rest.substr(0, colon));
-        const auto depth =
-            colon == std::string::npos ? std::optional<std::uint64_t>(0) : DecimalValue(rest.substr(colon + 1));
-        if (!ms || *ms > kThinkRange.High || !depth || *depth > kSearchDepthRange.High) bad();
-        if (*ms == 0 && *depth == 0) bad();
-        choice.Limits = {static_cast<int>(*ms), static_cast<int>(*depth)};
+        choice.Limits = DeepLimitsOf(text.substr(5), bad);
         return choice;
     }
     const auto level = DecimalValue(text);

@@ -20,7 +20,8 @@ struct TPlayerChoice {
 };
 
 // 1, 2 or 3; deep:MS or deep:MS:DEPTH (MS 0 for no time limit with a
-// depth); gtp:COMMAND.
+// depth), each part also as ms=, depth=, nodes= or threads=N, e.g.
+// deep:100:threads=4 or deep:nodes=20000; gtp:COMMAND.
 TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& text);
 
 class TMatchPlayer {

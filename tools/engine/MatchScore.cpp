@@ -10,7 +10,7 @@ namespace {
 // freedom: the likelihood interval's bound on the log-likelihood drop.
 constexpr double kHalfChiSquare95 = 1.9207294103470710;
 constexpr int kBisections = 200;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 double ShareOfElo(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 
@@ -48,7 +48,7 @@ double PairLogLikelihoodDrop(const std::array<int, 5>& pairs, double share) {
     if (share <= 0 || share >= 1) {
         // Only pairs all lost (or all won) have such a share at all.
         const int edge = share <= 0 ? 0 : 4;
-        return pairs[edge] == count ? 0 : kInfinity;
+        return pairs[edge] == count ? 0 : kInfinite;
     }
     if (mean == share) return 0;
     const bool above = mean > share;
@@ -60,7 +60,7 @@ double PairLogLikelihoodDrop(const std::array<int, 5>& pairs, double share) {
             if (pairs[k] == 0) continue;
             const double d = PairShare(k) - share;
             const double weight = 1 + t * d;
-            if (weight <= 0) return d > 0 ? kInfinity : -kInfinity;
+            if (weight <= 0) return d > 0 ? kInfinite : -kInfinite;
             sum += pairs[k] * d / weight;
         }
         return sum;
@@ -100,8 +100,8 @@ TInterval ScoreShare(const TTally& tally) {
 }
 
 double EloOfShare(double share) {
-    if (share <= 0) return -kInfinity;
-    if (share >= 1) return kInfinity;
+    if (share <= 0) return -kInfinite;
+    if (share >= 1) return kInfinite;
     return 400 * std::log10(share / (1 - share));  // an even share is +0, not -0
 }
 

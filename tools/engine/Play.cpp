@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "PositionPlay.h"
 #include "Tie.h"
+#include "Zobrist.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -65,13 +67,16 @@ struct TGameScore {
 
 // The side to move that cannot move ends the game; the other side takes
 // the empty cells, as the game flow does.
-TGameScore PlayGame(int size, TPlayer players[2], const TDeepLimits& limits) {
+TGameScore PlayGame(int size, TPlayer players[2], TDeepLimits limits) {
     for (int k = 0; k < 2; ++k)
         if (players[k].Deep) players[k].Deep->Clear();
     TPosition position = StartingPosition(size);
     TGameScore result;
     TCellState side = csRed;
+    std::vector<std::uint64_t> earlier;  // the game's positions, for the deep player
+    limits.Earlier = &earlier;
     while (CanMove(position, side)) {
+        earlier.push_back(TZobristKeys::Get().Of(position, side));
         TPlayer& player = players[side];
         PlayMove(position, side,
                  player.Deep ? DeepMove(player, position, side, limits) : LevelMove(position, side, player.Level));
@@ -96,18 +101,19 @@ std::string TimeLine(const char* name, const TPlayer& player) {
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
     TArguments words(args, "play");
-    std::optional<int> size, red, blue, think, depth, games;
+    std::optional<int> size, red, blue, think, depth, games, threads;
     std::optional<unsigned> seed;
     ReadOptions(words,
                 {NumberOption("--size", size, kSizeRange), PlayerOption("--red", red), PlayerOption("--blue", blue),
                  NumberOption("--think", think, kThinkRange), NumberOption("--depth", depth, kSearchDepthRange),
-                 NumberOption("--seed", seed, kSeedRange), NumberOption("--games", games, kGamesRange)},
+                 NumberOption("--seed", seed, kSeedRange), NumberOption("--games", games, kGamesRange),
+                 NumberOption("--threads", threads, kThreadsRange)},
                 NoFile("play", "reads no file"));
     if (!size) Fail("play: expected --size 4|5|6");
     if (!red) Fail("play: expected --red 1|2|3|deep");
     if (!blue) Fail("play: expected --blue 1|2|3|deep");
     const bool deep = *red == 0 || *blue == 0;
-    if ((think || depth) && !deep) Fail("play: --think and --depth are for a deep player");
+    if ((think || depth || threads) && !deep) Fail("play: --think, --depth and --threads are for a deep player");
     if (deep && !think && !depth) Fail("play: expected --think MS or --depth D for the deep player");
 
     TPlayer players[2];
@@ -115,7 +121,10 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
     players[csBlue].Level = *blue;
     for (TPlayer& player : players)
         if (player.Level == 0) player.Deep = std::make_unique<TDeepSearch>();
-    const TDeepLimits limits{think.value_or(0), depth.value_or(0)};
+    TDeepLimits limits;
+    limits.ThinkMs = think.value_or(0);
+    limits.Depth = depth.value_or(0);
+    limits.Threads = threads.value_or(1);
     const unsigned first = seed ? *seed : static_cast<unsigned>(std::time(nullptr));
     int wins[3] = {0, 0, 0};  // red, blue, draw
     for (int k = 1; k <= games.value_or(1); ++k) {
