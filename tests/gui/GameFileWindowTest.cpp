@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "Engine.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
@@ -145,6 +146,10 @@ TEST_F(GameFileWindow, AFinishedGameIsSavedAfterItsEndAndOpensAtItsEnd) {
                                   .toUtf8()))
         << text.toStdString();
     EXPECT_EQ(Window().CountLabel(csRed)->text(), QString::number(Game().Count(csRed)));
+    EXPECT_EQ(Window().Announcer()->Latest()->Text(),
+              QStringLiteral("Открыта оконченная игра: красные %1, синие %2. Победа красных")
+                  .arg(Game().Count(csRed))
+                  .arg(Game().Count(csBlue)));
 
     QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
