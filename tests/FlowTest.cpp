@@ -701,8 +701,17 @@ TEST_F(Flow, APersonsGameRunsToItsEndOnEverySize) {
             ++moves;
         }
         EXPECT_EQ(game.Count(csRed) + game.Count(csBlue), game.Position().Masks->Valid.Count()) << "all filled";
+        const std::string result =
+            "result red " + std::to_string(game.Count(csRed)) + " blue " + std::to_string(game.Count(csBlue)) + "\n";
         flow.ResultClosed();
         EXPECT_EQ(ColumnsOfPosition(game.Position()), layout);
+        // What a save writes then reads back to the same moves, and ends with the result.
+        const std::string text = GameFileText(flow.Record());
+        EXPECT_TRUE(text.ends_with(result)) << text;
+        const TGameFileResult reread = ParseGameFile(text);
+        ASSERT_TRUE(std::holds_alternative<TGameRecord>(reread)) << text;
+        EXPECT_EQ(std::get<TGameRecord>(reread).Moves.size(), static_cast<std::size_t>(moves));
+        EXPECT_EQ(std::get<TGameRecord>(reread).Moves, flow.Finished()->Record.Moves);
         EXPECT_GT(moves, 10);
         Take();
     }
