@@ -8,6 +8,7 @@ void TGame::SetSize(int size) {
     if (!setup_) return;
     position_ = StartingPosition(size);
     layout_ = position_;
+    history_.Clear();
 }
 
 void TGame::SetFirst(TCellState side) {
@@ -15,7 +16,9 @@ void TGame::SetFirst(TCellState side) {
 }
 
 void TGame::SetPlayer(TCellState side, TPlayerKind kind) {
-    if (setup_) players_[side] = kind;
+    if (!setup_) return;
+    players_[side] = kind;
+    history_.Clear();
 }
 
 // A left press turns a ball to the other colour and puts a blue ball on an
@@ -27,10 +30,13 @@ void TGame::EditCell(TCellAddr cell, TCellEdit edit) {
     static constexpr TCellState afterClear[] = {csEmpty, csEmpty, csBlocked, csEmpty};
     const TCellState before = position_.At(cell);
     position_.Put(cell, edit == TCellEdit::Place ? afterPlace[before] : afterClear[before]);
+    history_.Clear();
 }
 
 void TGame::SetCells(const TPosition& position) {
-    if (setup_) position_ = position;
+    if (!setup_) return;
+    position_ = position;
+    history_.Clear();
 }
 
 bool TGame::Start() {
@@ -47,6 +53,8 @@ void TGame::ReturnToSetup() {
     position_ = layout_;
     history_.Clear();
 }
+
+void TGame::StayInSetup() { setup_ = true; }
 
 bool TGame::Load(const TGameRecord& record) {
     if (!setup_) return false;
@@ -104,10 +112,11 @@ TGameResult TGame::Finish() {
 }
 
 bool TGame::Undo() {
-    if (setup_) return false;
     const auto reached = history_.Undo(Snapshot(), PersonToMove());
-    if (reached) Restore(*reached);
-    return reached.has_value();
+    if (!reached) return false;
+    Restore(*reached);
+    setup_ = false;
+    return true;
 }
 
 bool TGame::Redo() {
@@ -117,7 +126,7 @@ bool TGame::Redo() {
     return reached.has_value();
 }
 
-std::size_t TGame::UndoReach() const { return setup_ ? MovesMade() : history_.UndoReach(PersonToMove()); }
+std::size_t TGame::UndoReach() const { return history_.UndoReach(PersonToMove()); }
 
 std::size_t TGame::RedoReach() const { return setup_ ? MovesMade() : history_.RedoReach(PersonToMove()); }
 

@@ -34,7 +34,8 @@ public:
     TPlayerKind Player(TCellState side) const { return players_[side]; }
     bool IsComputer(TCellState side) const { return IsComputerKind(Player(side)); }
     bool ComputerToMove() const { return !setup_ && IsComputer(turn_); }
-    // The move that led to the position; none in setup and at a game's start.
+    // The move that led to the position; none at a game's start and in
+    // setup, but for the end StayInSetup shows.
     const TMoveResult* LastMove() const { return history_.LastMove(); }
     // The moves that led to the position, and the line they and the moves
     // taken back make, for telling what an undo or redo passed over.
@@ -58,6 +59,10 @@ public:
     // Back to setup with the layout the game started from; the side to
     // move stays.
     void ReturnToSetup();
+    // Back to setup with the cells as they stand, the end of a finished
+    // game; its history stays, so Undo steps back into the game until a
+    // setup edit or a start drops it.
+    void StayInSetup();
 
     // Setup only: the record's size, first side, players and layout; with
     // moves, the game started from it and every move played, so the
@@ -81,7 +86,8 @@ public:
     TGameResult Finish();
 
     // Back to the latest position where a person was to move, and forward
-    // again; false, with nothing changed, when there is none.
+    // again; false, with nothing changed, when there is none. Undo in setup
+    // steps back into the game StayInSetup left.
     bool Undo();
     bool Redo();
     bool CanRedo() const { return !setup_ && history_.CanRedo(); }

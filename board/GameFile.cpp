@@ -296,6 +296,25 @@ std::optional<TMoveNote> NoteOf(const std::vector<std::string_view>& words) {
     return note;
 }
 
+// "result red 31 blue 30" for a game the moves have ended, with the empty
+// cells given to the side that moved last; none for a game that goes on.
+std::optional<std::string> ResultLine(TPosition position, TCellState toMove, bool moved) {
+    if (!moved || CanMove(position, toMove)) return std::nullopt;
+    FillEmpty(position, Opponent(toMove));
+    return "result red " + std::to_string(position.Balls[csRed].Count()) + " blue " +
+           std::to_string(position.Balls[csBlue].Count());
+}
+
+// The result line is the last: it must be the one the moves lead to.
+void CheckResult(TLines& lines, const TPosition& position, TCellState toMove, bool moved) {
+    const std::optional<std::string> expected = ResultLine(position, toMove, moved);
+    if (!expected) FailFound(lines.Number(), TFileExpected::MoveText, lines.Line());
+    std::string found;
+    for (std::string_view word : lines.Words()) found += (found.empty() ? "" : " ") + std::string(word);
+    if (found != *expected) FailFound(lines.Number(), TFileExpected::Result, lines.Line(), *expected);
+    if (lines.Next()) FailFound(lines.Number(), TFileExpected::GameOver, lines.Line());
+}
+
 // Each move is played on the layout as it is read: it must be legal for
 // the side to move, and none may follow the end of the game. Notes, if
 // any move has one, are kept one for each move.
@@ -306,6 +325,10 @@ std::vector<TCellMove> Moves(TLines& lines, TPosition position, TCellState side,
     bool first = true;
     while (lines.Next()) {
         const auto& words = lines.Words();
+        if (words[0] == "result") {
+            CheckResult(lines, position, side, !moves.empty());
+            break;
+        }
         const std::optional<TMoveNote> note = NoteOf(words);
         if (words.size() < 2 || !IsCellWord(words[0]) || !IsCellWord(words[1]) || !note)
             FailFound(lines.Number(), TFileExpected::MoveText, lines.Line());
@@ -368,6 +391,7 @@ std::string ExpectedPart(const TGameFileError& error) {
     case TFileExpected::MovableLayout: return "a layout where both sides can move before the first move";
     case TFileExpected::LegalMove: return "a legal move for " + error.Word;
     case TFileExpected::GameOver: return "no more moves, the game being over";
+    case TFileExpected::Result: return "'" + error.Word + "'";
     }
     return {};
 }
@@ -510,12 +534,17 @@ std::string GameFileText(const TGameRecord& record) {
     out << "layout\n";
     for (const std::string& column : ColumnsOfPosition(record.Layout)) out << column << '\n';
     out << "moves\n";
+    TPosition position = record.Layout;
+    TCellState side = record.First;
     for (std::size_t k = 0; k < record.Moves.size(); ++k) {
         const TCellMove& move = record.Moves[k];
         out << move.From.Col << ',' << move.From.Idx << ' ' << move.To.Col << ',' << move.To.Idx;
         if (k < record.Notes.size()) out << NoteText(record.Notes[k]);
         out << '\n';
+        ApplyMove(position, side, move.From, move.To);
+        side = Opponent(side);
     }
+    if (const auto result = ResultLine(position, side, !record.Moves.empty())) out << *result << '\n';
     return out.str();
 }
 

@@ -24,7 +24,8 @@ struct TMoveNote {
 
 // A game as its file keeps it: the layout it started from, who moved
 // first, who plays each side and the moves made. Without moves it is a
-// layout to set up. A match's games also name the engine on each side and
+// layout to set up. A game whose moves end it also has its result in the
+// file, which follows from the moves and is checked against them. A match's games also name the engine on each side and
 // note its moves; the window neither shows nor keeps them.
 struct TGameRecord {
     TPosition Layout{5};
@@ -58,6 +59,7 @@ enum class TFileExpected {
     MovableLayout,
     LegalMove,  // Word: the side to move
     GameOver,   // no more moves: the side to move has none
+    Result,     // Word: the result line the moves lead to
 };
 
 // What it held instead.

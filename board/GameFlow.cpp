@@ -18,6 +18,7 @@ TGameFlow::TGameFlow(TGame& game, TFlowView& view, TStepTimer& timer, TFlowTimes
 
 void TGameFlow::SetSize(int size) {
     if (state_ != TFlowState::Setup || size == game_.Size()) return;
+    finished_.reset();
     game_.SetSize(size);
     view_.BoardChanged();
 }
@@ -29,17 +30,21 @@ void TGameFlow::SetFirst(TCellState side) {
 }
 
 void TGameFlow::SetPlayer(TCellState side, TPlayerKind kind) {
-    if (state_ == TFlowState::Setup) game_.SetPlayer(side, kind);
+    if (state_ != TFlowState::Setup || kind == game_.Player(side)) return;
+    finished_.reset();
+    game_.SetPlayer(side, kind);
 }
 
 void TGameFlow::EditCell(TCellAddr cell, TCellEdit edit) {
     if (state_ != TFlowState::Setup) return;
+    finished_.reset();
     game_.EditCell(cell, edit);
     view_.BoardChanged();
 }
 
 bool TGameFlow::Start() {
     if (state_ != TFlowState::Setup || !game_.Start()) return false;
+    finished_.reset();
     if (soundOn_) view_.PlaySound(TSound::Start);
     BeginTurn();
     return true;
@@ -47,8 +52,16 @@ bool TGameFlow::Start() {
 
 bool TGameFlow::ShowLoaded(const TGameRecord& record) {
     if (state_ != TFlowState::Setup || !game_.Load(record)) return false;
+    finished_.reset();
     if (game_.InSetup()) {
         Enter(TFlowState::Setup);
+    } else if (game_.Blocked()) {
+        // Its end is shown as the board, without its steps once more.
+        result_ = game_.Finish();
+        KeepFinished();
+        game_.StayInSetup();
+        Enter(TFlowState::Setup);
+        view_.BoardChanged();
     } else {
         view_.BoardChanged();
         BeginTurn();
@@ -119,8 +132,16 @@ bool TGameFlow::CanSelect(TCellAddr cell) const {
 
 bool TGameFlow::Revisits() const { return CanStop(); }
 
+bool TGameFlow::CanUndo() const {
+    const bool showsEnd = state_ == TFlowState::Setup && game_.LastMove();
+    return (Revisits() || showsEnd) && game_.UndoReach() < game_.MovesMade();
+}
+
+// In setup, back into the game whose end the board shows; playing on
+// from there is another game.
 void TGameFlow::Undo() {
-    if (!Revisits() || !game_.Undo()) return;
+    if (!CanUndo() || !game_.Undo()) return;
+    finished_.reset();
     Cancel();
     view_.BoardChanged();
     BeginTurn();
@@ -261,6 +282,7 @@ void TGameFlow::Cancel() {
 void TGameFlow::BeginTurn() {
     if (game_.Blocked()) {
         result_ = game_.Finish();
+        KeepFinished();
         view_.BoardChanged();
         view_.GameEnded(result_);
         if (result_ == TGameResult::Draw) {
@@ -353,6 +375,8 @@ void TGameFlow::AfterWinner() {
     After(times_.Video, &TGameFlow::ShowResult);
     view_.ShowVideo();
 }
+
+void TGameFlow::KeepFinished() { finished_ = TFinishedGame{game_.Record(), result_}; }
 
 void TGameFlow::ShowResult() {
     if (state_ == TFlowState::Video) view_.CloseVideo();

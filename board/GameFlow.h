@@ -31,6 +31,12 @@ struct TFlowTimes {
     int HintPoll = 15;    // how often the flow looks whether the hint is found
 };
 
+// A game played or opened to its end, kept once the board is back in setup.
+struct TFinishedGame {
+    TGameRecord Record;
+    TGameResult Result = TGameResult::Draw;
+};
+
 // What the flow asks of the window.
 class TFlowView {
 public:
@@ -72,6 +78,13 @@ public:
     bool SoundOn() const { return soundOn_; }
     void SetSound(bool on) { soundOn_ = on; }
 
+    // The last game to end, until the layout is edited, the size or a
+    // player changes, or a game starts or is opened.
+    const std::optional<TFinishedGame>& Finished() const { return finished_; }
+    // What a save keeps: the finished game while it is kept, else the game
+    // or the layout as it stands.
+    TGameRecord Record() const { return finished_ ? finished_->Record : game_.Record(); }
+
     // Setup edits; each does nothing outside setup.
     void SetSize(int size);
     void SetFirst(TCellState side);
@@ -82,8 +95,9 @@ public:
     bool Start();
     // Setup only: a game or a layout from a file. A layout stays in setup;
     // a game shows the position after its last move and its turn begins,
-    // so a computer to move moves and a blocked side ends the game. False,
-    // with nothing changed, when the game refuses the record.
+    // so a computer to move moves. A game at its end is kept as finished
+    // and shows its final position in setup, which undo steps back into.
+    // False, with nothing changed, when the game refuses the record.
     bool ShowLoaded(const TGameRecord& record);
     // The stop question holds the game; resuming carries the pending step
     // on, and a computer still waiting waits afresh.
@@ -97,6 +111,7 @@ public:
     // Whether a click on the cell would select its ball.
     bool CanSelect(TCellAddr cell) const;
     void Click(TCellAddr cell);
+    bool CanUndo() const;
     void Undo();
     void Redo();
     // The deep player looks for the hint on a worker thread; the window
@@ -135,6 +150,7 @@ private:
     void BlinkWinner();
     void AfterWinner();
     void ShowResult();
+    void KeepFinished();
     // At least the step's own wait, and long enough that the next
     // announcement, `later` ms after it, comes when the latest one is heard.
     int PacedWait(int wait, int later) const;
@@ -164,4 +180,5 @@ private:
     std::optional<TMoveResult> pendingCaptures_;
     TGameResult result_ = TGameResult::Draw;
     bool winnerLit_ = false;
+    std::optional<TFinishedGame> finished_;
 };

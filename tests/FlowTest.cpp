@@ -399,20 +399,89 @@ TEST_F(Flow, ALoadedGameBeginsItsTurn) {
     flow.HoldForQuestion();
     flow.Stop();
     Take();
-    record.Layout = PositionOfColumns(kLastCell);
-    record.Moves = {{{3, 2}, {3, 3}}};
-    ASSERT_TRUE(flow.ShowLoaded(record));
-    EXPECT_EQ(Take().front(), "winner blinks") << "blue is blocked on the full board";
-
-    RunUntil(TFlowState::Result);
-    flow.ResultClosed();
-    Take();
     record.Moves.clear();
     record.First = csBlue;
     ASSERT_TRUE(flow.ShowLoaded(record));
     EXPECT_EQ(Take(), (TLog{"setup"}));
     EXPECT_EQ(game.Turn(), csBlue);
     EXPECT_TRUE(game.InSetup());
+}
+
+// A game played to its end is kept whole once the board is back in its
+// layout, and each of the changes that make another game drops it.
+TEST_F(Flow, TheFinishedGameIsKeptUntilTheSetupChangesOrAGameStarts) {
+    const std::vector<std::pair<std::string, std::function<void()>>> drops = {
+        {"an edit",
+         [&] {
+             flow.EditCell({0, 0}, TCellEdit::Clear);
+         }},
+        {"a size", [&] { flow.SetSize(5); }},
+        {"a player", [&] { flow.SetPlayer(csBlue, TPlayerKind::Greedy); }},
+        {"a start", [&] { ASSERT_TRUE(flow.Start()); }},
+    };
+    for (const auto& [name, drop] : drops) {
+        Put(kLastCell);
+        ASSERT_TRUE(flow.Start());
+        flow.Click({3, 2});
+        flow.Click({3, 3});
+        EXPECT_FALSE(flow.Finished()) << "kept only once the game ends";
+        RunUntil(TFlowState::Result);
+        flow.ResultClosed();
+        ASSERT_TRUE(flow.Finished()) << name;
+        EXPECT_EQ(flow.Finished()->Result, TGameResult::RedWins);
+        EXPECT_EQ(ColumnsOfPosition(game.Position()), kLastCell) << "the board shows the layout";
+        const TGameRecord record = flow.Record();
+        EXPECT_EQ(ColumnsOfPosition(record.Layout), kLastCell);
+        EXPECT_EQ(record.Moves, (std::vector<TCellMove>{{{3, 2}, {3, 3}}}));
+        EXPECT_EQ(record.Players, game.Record().Players);
+        EXPECT_FALSE(flow.CanUndo()) << "the board is the layout, as after any game";
+
+        flow.SetFirst(csRed);
+        flow.SetSize(4);
+        flow.SetPlayer(csRed, TPlayerKind::Person);
+        EXPECT_TRUE(flow.Finished()) << "no change is made, none is dropped";
+        drop();
+        EXPECT_FALSE(flow.Finished()) << name;
+        EXPECT_TRUE(flow.Record().Moves.empty()) << name;
+        if (flow.State() != TFlowState::Setup) {
+            flow.HoldForQuestion();
+            flow.Stop();
+        }
+        flow.SetPlayer(csBlue, TPlayerKind::Person);
+        Take();
+    }
+}
+
+// A game opened at its end shows its final position in setup, with none of
+// the end's steps; undo steps back into it, and redo ends it once more.
+TEST_F(Flow, AnOpenedFinishedGameShowsItsEndAndUndoStepsBackIntoIt) {
+    TGameRecord record;
+    record.Layout = PositionOfColumns(kLastCell);
+    record.Players[csBlue] = TPlayerKind::Greedy;
+    record.Moves = {{{3, 2}, {3, 3}}};
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    EXPECT_EQ(Take(), (TLog{"setup"}));
+    EXPECT_TRUE(game.InSetup());
+    EXPECT_EQ(game.At({3, 3}), csRed);
+    ASSERT_TRUE(flow.Finished());
+    EXPECT_EQ(flow.Finished()->Result, TGameResult::RedWins);
+    EXPECT_EQ(flow.Record().Moves, record.Moves);
+
+    ASSERT_TRUE(flow.CanUndo());
+    flow.Undo();
+    EXPECT_EQ(Take(), (TLog{"person"}));
+    EXPECT_EQ(game.At({3, 3}), csEmpty);
+    EXPECT_EQ(game.Turn(), csRed);
+    EXPECT_FALSE(flow.Finished()) << "playing on is another game";
+    flow.Redo();
+    EXPECT_EQ(flow.State(), TFlowState::WinnerBlinks);
+    RunUntil(TFlowState::Result);
+    flow.ResultClosed();
+    EXPECT_EQ(flow.Record().Moves, record.Moves);
+
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    flow.EditCell({0, 0}, TCellEdit::Clear);
+    EXPECT_FALSE(flow.CanUndo()) << "an edit leaves nothing to step back into";
 }
 
 // Red is a person, blue the greedy player: undo during the computer's
@@ -632,8 +701,17 @@ TEST_F(Flow, APersonsGameRunsToItsEndOnEverySize) {
             ++moves;
         }
         EXPECT_EQ(game.Count(csRed) + game.Count(csBlue), game.Position().Masks->Valid.Count()) << "all filled";
+        const std::string result =
+            "result red " + std::to_string(game.Count(csRed)) + " blue " + std::to_string(game.Count(csBlue)) + "\n";
         flow.ResultClosed();
         EXPECT_EQ(ColumnsOfPosition(game.Position()), layout);
+        // What a save writes then reads back to the same moves, and ends with the result.
+        const std::string text = GameFileText(flow.Record());
+        EXPECT_TRUE(text.ends_with(result)) << text;
+        const TGameFileResult reread = ParseGameFile(text);
+        ASSERT_TRUE(std::holds_alternative<TGameRecord>(reread)) << text;
+        EXPECT_EQ(std::get<TGameRecord>(reread).Moves.size(), static_cast<std::size_t>(moves));
+        EXPECT_EQ(std::get<TGameRecord>(reread).Moves, flow.Finished()->Record.Moves);
         EXPECT_GT(moves, 10);
         Take();
     }

@@ -52,6 +52,12 @@ inline std::vector<TBadGameFile> BadGameFiles() {
         {"a move of the wrong side", game + "0,4 0,3\n", "line 17: expected a legal move for red, found '0,4 0,3'"},
         {"a move after the game is over", kTinyGame + "3,0 3,1\n3,2 3,1\n",
          "line 16: expected no more moves, the game being over, found '3,2 3,1'"},
+        {"a result the moves do not give", kTinyGame + "3,0 3,1\nresult red 2 blue 1\n",
+         "line 16: expected 'result red 3 blue 0', found 'result red 2 blue 1'"},
+        {"a result while the game goes on", game + "0,0 1,0\nresult red 4 blue 2\n",
+         "line 18: expected a move 'column,index column,index', found 'result red 4 blue 2'"},
+        {"a move after the result", kTinyGame + "3,0 3,1\nresult red 3 blue 0\n3,2 3,1\n",
+         "line 17: expected no more moves, the game being over, found '3,2 3,1'"},
         {"a move from a layout that cannot start",
          "zolvex-game 1\nsize 4\nfirst red\nred person\nblue person\nlayout\n"
          "xxxx\nxxxxx\nxxxxxx\nrbxxxxx\nxxxxxx\nxxxxx\nxxxx\nmoves\n3,0 3,2\n",

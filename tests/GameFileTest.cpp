@@ -162,6 +162,18 @@ TEST(GameFile, KeepsTheEnginesAndTheirNotesOfAMatch) {
     EXPECT_EQ(Parsed(GameFileText(named)).Engines[csRed], "gtp:?[31m?? engine");
 }
 
+// A game its moves end is saved with its result, notes and all; a file
+// written before results were saved still reads, and gains it once saved.
+TEST(GameFile, AFinishedGameEndsWithItsResult) {
+    const std::string finished = kTinyGame + "3,0 3,1 score 300 depth 2\nresult red 3 blue 0\n";
+    EXPECT_EQ(GameFileText(Parsed(finished)), finished);
+    const std::string older = kTinyGame + "3,0 3,1 score 300 depth 2\n";
+    EXPECT_EQ(GameFileText(Parsed(older)), finished);
+    EXPECT_EQ(GameFileText(Parsed(kGameFileHead + kDefaultLayout + "moves\n0,0 1,0\n")).find("result"),
+              std::string::npos)
+        << "a game that goes on has none";
+}
+
 class BadGameFile : public ::testing::TestWithParam<TBadGameFile> {};
 
 TEST_P(BadGameFile, IsRefusedWithItsLineAndWhatWasExpected) {

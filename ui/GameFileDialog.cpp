@@ -27,3 +27,7 @@ QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
     dialog->selectFile(QDateTime::currentDateTime().toString(QStringLiteral("'zolvex-'yyyy-MM-dd-HHmm'.zolvex'")));
     return dialog;
 }
+
+QString FinishedGameFileName() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("'zolvex-оконченная-'yyyy-MM-dd-HHmm'.zolvex'"));
+}

@@ -29,6 +29,7 @@ QString Expected(const TGameFileError& error) {
         return error.Word == "red" ? QStringLiteral("ход по правилам за красных")
                                    : QStringLiteral("ход по правилам за синих");
     case TFileExpected::GameOver: return QStringLiteral("конец файла: игра уже окончена");
+    case TFileExpected::Result: return QStringLiteral("итог по ходам «%1»").arg(QString::fromStdString(error.Word));
     }
     return {};
 }

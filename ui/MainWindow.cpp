@@ -312,7 +312,7 @@ void TMainWindow::ToggleSound() {
 // The lead names the moves the flow is about to pass over, or tells there are none.
 void TMainWindow::UndoMoves() {
     const std::vector<TMoveResult> moves = MovesBetween(game_.UndoReach(), game_.MovesMade());
-    if (moves.empty() || !flow_.CanStop()) {
+    if (moves.empty() || !flow_.CanUndo()) {
         announcer_->Announce(UndoText({}));
         return;
     }
@@ -416,11 +416,13 @@ void TMainWindow::ClickCell(TCellAddr cell) {
     announcer_->Announce(SelectedText(clones, static_cast<int>(targets.size()) - clones));
 }
 
-// What is saved is the game as it stood at the key press.
+// What is saved is the game as it stood at the key press, or the game
+// that ended last while the board is back in setup.
 void TMainWindow::AskToSave() {
     QFileDialog* dialog = GameFileDialog(this, QFileDialog::AcceptSave);
+    if (flow_.Finished()) dialog->selectFile(FinishedGameFileName());
     connect(dialog, &QFileDialog::fileSelected, this,
-            [this, record = game_.Record()](const QString& path) { SaveTo(path, record); });
+            [this, record = flow_.Record()](const QString& path) { SaveTo(path, record); });
     dialog->open();
 }
 
@@ -474,7 +476,10 @@ bool TMainWindow::OpenFrom(const QString& path) {
     opening_ = false;
     if (!shown) return false;
     ShowLoadedControls(sizeBefore);
-    if (game_.InSetup()) announcer_->Announce(LoadedLayoutText(game_.Size(), game_.First()));
+    if (const auto& finished = flow_.Finished())
+        announcer_->Announce(LoadedFinishedText(finished->Result, game_.Count(csRed), game_.Count(csBlue)));
+    else if (game_.InSetup())
+        announcer_->Announce(LoadedLayoutText(game_.Size(), game_.First()));
     return true;
 }
 

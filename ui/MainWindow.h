@@ -62,7 +62,7 @@ public:
     // What the dialogs' choices do. A failed save or a bad file is told in
     // one message box and changes nothing; false then.
     bool SaveTo(const QString& path, const TGameRecord& record);
-    bool SaveTo(const QString& path) { return SaveTo(path, game_.Record()); }
+    bool SaveTo(const QString& path) { return SaveTo(path, flow_.Record()); }
     bool OpenFrom(const QString& path);
     // The zoom of the window and its dialogs: a step larger or smaller, or
     // the given one, as far as the screen's free area holds the window,

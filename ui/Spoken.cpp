@@ -45,11 +45,16 @@ QString CountName(TCellState side, int count) {
     return QStringLiteral("%1: %2").arg(side == csRed ? QStringLiteral("Красные") : QStringLiteral("Синие")).arg(count);
 }
 
+namespace {
+QString Outcome(TGameResult result) {
+    return result == TGameResult::RedWins    ? QStringLiteral("Победа красных")
+           : result == TGameResult::BlueWins ? QStringLiteral("Победа синих")
+                                             : QStringLiteral("Ничья");
+}
+}  // namespace
+
 QString ResultText(TGameResult result, int red, int blue) {
-    const QString outcome = result == TGameResult::RedWins    ? QStringLiteral("Победа красных")
-                            : result == TGameResult::BlueWins ? QStringLiteral("Победа синих")
-                                                              : QStringLiteral("Ничья");
-    return QStringLiteral("Игра окончена: красные %1, синие %2. %3").arg(red).arg(blue).arg(outcome);
+    return QStringLiteral("Игра окончена: красные %1, синие %2. %3").arg(red).arg(blue).arg(Outcome(result));
 }
 
 QString ResultSummary(TGameResult result, int red, int blue) {
@@ -91,6 +96,10 @@ QString LoadedGameText(int move, TCellState turn, int red, int blue) {
 
 QString LoadedLayoutText(int size, TCellState first) {
     return QStringLiteral("Открыта расстановка: размер доски %1, первым ходит %2").arg(size).arg(Colour(first));
+}
+
+QString LoadedFinishedText(TGameResult result, int red, int blue) {
+    return QStringLiteral("Открыта оконченная игра: красные %1, синие %2. %3").arg(red).arg(blue).arg(Outcome(result));
 }
 
 QString SelectedText(int clones, int jumps) {

@@ -49,6 +49,9 @@ QString RedoText(const std::vector<TMoveResult>& moves);
 // layout: «Открыта расстановка: размер доски 5, первым ходит красный».
 QString LoadedGameText(int move, TCellState turn, int red, int blue);
 QString LoadedLayoutText(int size, TCellState first);
+// A game opened at its end, shown in setup: «Открыта оконченная игра:
+// красные 31, синие 30. Победа красных».
+QString LoadedFinishedText(TGameResult result, int red, int blue);
 // A selected ball's reach: «Выбран: клон 3, прыжок 5».
 QString SelectedText(int clones, int jumps);
 // A press that does nothing, and an arrow at the board's edge.

@@ -35,8 +35,7 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         TKeyCommand::Open, QStringLiteral("Открыть..."), [&w] { w.AskToOpen(); }, always);
     AddSeparator();
     Add(
-        TKeyCommand::Undo, QStringLiteral("Отменить ход"), [&w] { w.UndoMoves(); },
-        [&flow] { return flow.CanStop() && flow.Game().LastMove(); });
+        TKeyCommand::Undo, QStringLiteral("Отменить ход"), [&w] { w.UndoMoves(); }, [&flow] { return flow.CanUndo(); });
     Add(
         TKeyCommand::Redo, QStringLiteral("Повторить ход"), [&w] { w.RedoMoves(); },
         [&flow] { return flow.CanStop() && flow.Game().CanRedo(); });

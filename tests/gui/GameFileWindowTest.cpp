@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "Engine.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
@@ -101,6 +102,59 @@ TEST_F(GameFileWindow, AGameSavedIsOpenedAgainWithItsMoves) {
         QTest::keyClick(&Window(), Qt::Key_Y, Qt::ControlModifier);
         ASSERT_NE(ColumnsOf(Game()), before) << "redo stopped short";
     }
+}
+
+// A game won against "ИИ 2" is saved once the board is back in its
+// layout: the dialog offers a finished game's name, the file ends with the
+// result, and opened again it shows the end in setup, undo stepping back.
+TEST_F(GameFileWindow, AFinishedGameIsSavedAfterItsEndAndOpensAtItsEnd) {
+    const QString layout = Write(QStringLiteral("last-cell.zolvex"),
+                                 "zolvex-game 1\nsize 4\nfirst red\nred person\nblue computer 2\nlayout\n"
+                                 "rrrr\nrrrrr\nrrrrrr\nrrr.bbb\nbbbbbb\nbbbbb\nbbbb\nmoves\n");
+    ASSERT_TRUE(Window().OpenFrom(layout));
+    CloseResultsAsTheyCome();
+    Click(Window().StartButton());
+    PressCell(3, 2);
+    PressCell(3, 3);
+    ASSERT_TRUE(RunUntil([this] { return Window().Flow().State() == TFlowState::Setup; }));
+    EXPECT_EQ(Game().At({3, 3}), csEmpty) << "the board is back in its layout";
+
+    QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+    QFileDialog* dialog = OpenFileDialog();
+    ASSERT_TRUE(dialog);
+    const QString offered = dialog->selectedFiles().value(0).section('/', -1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^zolvex-оконченная-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.zolvex$"))
+                    .match(offered)
+                    .hasMatch())
+        << offered.toStdString();
+    const QString path = PathOf(QStringLiteral("finished.zolvex"));
+    dialog->selectFile(path);
+    Accept(dialog);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+
+    OpenWindow({0, 0, 0, 0, 0});
+    ASSERT_TRUE(Window().OpenFrom(path));
+    EXPECT_TRUE(Game().InSetup());
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Zolvex: Настройка игры"));
+    EXPECT_EQ(Game().At({3, 3}), csRed) << "the final position";
+    EXPECT_EQ(Window().PlayerGroup(csBlue)->Chosen(), 2);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("moves\n3,2 3,3\nresult red %1 blue %2\n")
+                                  .arg(Game().Count(csRed))
+                                  .arg(Game().Count(csBlue))
+                                  .toUtf8()))
+        << text.toStdString();
+    EXPECT_EQ(Window().CountLabel(csRed)->text(), QString::number(Game().Count(csRed)));
+    EXPECT_EQ(Window().Announcer()->Latest()->Text(),
+              QStringLiteral("Открыта оконченная игра: красные %1, синие %2. Победа красных")
+                  .arg(Game().Count(csRed))
+                  .arg(Game().Count(csBlue)));
+
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Window().Flow().State(), TFlowState::PersonToMove);
+    EXPECT_EQ(Game().At({3, 3}), csEmpty);
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Zolvex"));
 }
 
 // A layout opens in setup with its size, first side and players.

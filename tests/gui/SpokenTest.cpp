@@ -39,6 +39,8 @@ TEST(Spoken, TheStateIsToldInFewWords) {
     EXPECT_EQ(CountName(csBlue, 3), QStringLiteral("Синие: 3"));
     EXPECT_EQ(LoadedGameText(12, csBlue, 15, 12), QStringLiteral("Открыта игра: ход 12, ходит синий, счёт 15:12"));
     EXPECT_EQ(LoadedLayoutText(4, csRed), QStringLiteral("Открыта расстановка: размер доски 4, первым ходит красный"));
+    EXPECT_EQ(LoadedFinishedText(TGameResult::RedWins, 31, 30),
+              QStringLiteral("Открыта оконченная игра: красные 31, синие 30. Победа красных"));
     EXPECT_EQ(SelectedText(3, 5), QStringLiteral("Выбран: клон 3, прыжок 5"));
 }
 
