@@ -57,8 +57,9 @@ TEST(HostileEngines, EachEndsTheMatchInTimeWithOneLineTheSummaryAndNoChildLeft) 
         {"ignores quit and TERM", kEngine + " gtp; trap '' TERM; sleep 100000", "", "games 8"},
         {"closes its output and sleeps", "exec >&-; sleep 100000", "it ended without an answer", "games 0"},
         {"exits at once", "true", "it ended without an answer to 'zolvex-think 1'", "games 0"},
-        {"crashes mid-game", "{ sed -u 20q; kill -KILL 0; } | " + kEngine + " gtp",
-         "it ended without an answer to 'genmove", "games 4"},
+        // The runner finds the end as it sends the command or as it waits
+        // for the answer, whichever comes first.
+        {"crashes mid-game", "{ sed -u 20q; kill -KILL 0; } | " + kEngine + " gtp", "'genmove blue'", "games 4"},
         {"control bytes", "while read -r line; do printf '? \\033]0;x\\007\\n\\n'; done",
          "'zolvex-think 1' answered '? \\x1b]0;x\\x07'", "games 0"},
     };
