@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -119,13 +119,19 @@ void TEngineProcess::ClosePipes() {
 
 bool TEngineProcess::Reaped(std::chrono::milliseconds wait) {
     const TDeadline deadline = TClock::now() + wait;
+    // The process's descriptor turns readable when it ends. Without one
+    // (an old kernel) the stop goes on to the next signal at once. The
+    // system call itself, as glibc 2.36's header lacks C linkage.
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    bool reaped = false;
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(pid_, &status, WNOHANG);
-        if (done == pid_ || (done < 0 && errno != EINTR)) return true;
-        if (TClock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        reaped = done == pid_ || (done < 0 && errno != EINTR);
+        if (reaped || ended < 0 || !Ready(ended, POLLIN, deadline)) break;
     }
+    if (ended >= 0) close(ended);
+    return reaped;
 }
 
 void TEngineProcess::Stop(std::chrono::milliseconds grace) {
