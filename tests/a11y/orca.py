@@ -306,9 +306,10 @@ def main():
     step("a typed name opened", ["Return"], r"Открыта расстановка: размер доски 4, первым ходит красный")
     step("the board read after it", ["Up"], r"^столбец \d+, клетка \d+: ")
     step("the start button", ["Tab"], r"Поехали")
-    step("start by Space", ["space"], r"Игра началась, ходит красный\. Счёт 3:3\. Ваш ход")
-    # The hidden button's keyboard goes to the board, which reads its cell.
-    step("then the board", [], r"^столбец 4, клетка 4: пусто")
+    # The hidden button's keyboard goes to the board, which reads its cell:
+    # Orca 43 after the announcement, Orca 48 before it.
+    step("start by Space, then the board", ["space"], r"Игра началась, ходит красный\. Счёт 3:3\. Ваш ход",
+         r"^столбец 4, клетка 4: пусто")
     at = cursor(step("an arrow there", ["Up"], r"^столбец 4, клетка 3: пусто"))
     at = walk_to("to red's ball", at, 1, 1)
     # Orca 43 tells a selection in its own words, Orca 48 by the cell's new name.
