@@ -286,7 +286,8 @@ def main():
         step(f"the menu, opening {opening_number}", ["Menu", "Down"], r"Поехали\.\.\.\s+Ctrl\+N")
         step(f"the menu closed, {opening_number}", ["Escape"], r"Доска|столбец")
     rules = heard_from
-    step("the rules", ["F1"], r"^Правила", r"Заложен ИИ следующих уровней", r"С клавиатуры: стрелки")
+    # Orca 43 reads the focused OK button's description, the keys; Orca 48 does not.
+    step("the rules", ["F1"], r"^Правила", r"Заложен ИИ следующих уровней", orca_43=[r"С клавиатуры: стрелки"])
     time.sleep(1)  # for anything read again
     read_once("the rules", rules, "Заложен ИИ следующих уровней")
     step("the rules closed", ["Escape"], r"^Доска")
