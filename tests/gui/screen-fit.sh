@@ -34,13 +34,23 @@ on_screen() {
   done
   [[ -s "$TMP/display" ]] || { echo "screen-fit.sh: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$TMP/display")
-  openbox --sm-disable >"$TMP/openbox.log" 2>&1 &
-  WM=$!
-  # The window manager is up once it names its check window on the root.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+  # The window manager is up once it names its check window on the root;
+  # one that has not come up in time is started once more, as a loaded
+  # machine left one screen without it.
+  local try
+  for try in 1 2; do
+    openbox --sm-disable >"$TMP/openbox.log" 2>&1 &
+    WM=$!
+    for _ in $(seq 300); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+      sleep 0.05
+    done
+    echo "screen-fit.sh: openbox is not up after 15 s (try $try):" >&2
+    cat "$TMP/openbox.log" >&2
+    kill "$WM" 2>/dev/null && wait "$WM" 2>/dev/null
+    WM=
   done
+  [[ -n $WM ]] || exit 1
   echo "== $size $* $filter"
   env QT_QPA_PLATFORM=xcb "$@" "$TESTS" --gtest_filter="$filter"
   stop_screen
