@@ -5,6 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -47,21 +48,26 @@ TEST(HostileEngines, EachEndsTheMatchInTimeWithOneLineTheSummaryAndNoChildLeft) 
     const struct {
         std::string Name;
         std::string Command;
-        std::string Fault;  // none for a match played out
-        std::string Games;  // the summary's count of games finished
+        std::vector<std::string> Faults;  // any of them; none for a match played out
+        std::string Games;                // the summary's count of games finished
     } cases[] = {
-        {"silent", "sleep 100000", "no answer to 'zolvex-think 1' within its deadline", "games 0"},
-        {"endless line", "cat /dev/zero 2>/dev/null", "it wrote a line of more than 4096 bytes", "games 0"},
-        {"no newline", "printf '= x'; sleep 100000", "no answer to 'zolvex-think 1' within", "games 0"},
-        {"no empty line", "yes '= x' 2>/dev/null", "without the empty line that ends it", "games 0"},
-        {"ignores quit and TERM", kEngine + " gtp; trap '' TERM; sleep 100000", "", "games 8"},
-        {"closes its output and sleeps", "exec >&-; sleep 100000", "it ended without an answer", "games 0"},
-        {"exits at once", "true", "it ended without an answer to 'zolvex-think 1'", "games 0"},
-        // The runner finds the end as it sends the command or as it waits
-        // for the answer, whichever comes first.
-        {"crashes mid-game", "{ sed -u 20q; kill -KILL 0; } | " + kEngine + " gtp", "'genmove blue'", "games 4"},
-        {"control bytes", "while read -r line; do printf '? \\033]0;x\\007\\n\\n'; done",
-         "'zolvex-think 1' answered '? \\x1b]0;x\\x07'", "games 0"},
+        {"silent", "sleep 100000", {"no answer to 'zolvex-think 1' within its deadline"}, "games 0"},
+        {"endless line", "cat /dev/zero 2>/dev/null", {"it wrote a line of more than 4096 bytes"}, "games 0"},
+        {"no newline", "printf '= x'; sleep 100000", {"no answer to 'zolvex-think 1' within"}, "games 0"},
+        {"no empty line", "yes '= x' 2>/dev/null", {"without the empty line that ends it"}, "games 0"},
+        {"ignores quit and TERM", kEngine + " gtp; trap '' TERM; sleep 100000", {}, "games 8"},
+        {"closes its output and sleeps", "exec >&-; sleep 100000", {"it ended without an answer"}, "games 0"},
+        {"exits at once", "true", {"it ended without an answer to 'zolvex-think 1'"}, "games 0"},
+        // The kill may come before the engine answers the 20th line, or as
+        // the runner sends or awaits the 21st.
+        {"crashes mid-game",
+         "{ sed -u 20q; kill -KILL 0; } | " + kEngine + " gtp",
+         {"it ended without an answer to '", "cannot send '"},
+         "games 4"},
+        {"control bytes",
+         "while read -r line; do printf '? \\033]0;x\\007\\n\\n'; done",
+         {"'zolvex-think 1' answered '? \\x1b]0;x\\x07'"},
+         "games 0"},
     };
     for (const auto& c : cases) {
         const auto start = std::chrono::steady_clock::now();
@@ -72,13 +78,15 @@ TEST(HostileEngines, EachEndsTheMatchInTimeWithOneLineTheSummaryAndNoChildLeft) 
         // after SIGTERM, and room for a loaded machine.
         EXPECT_LT(took, std::chrono::seconds(10)) << c.Name;
         EXPECT_EQ(SummaryGames(run.Out), c.Games) << c.Name << "\n" << run.Out;
-        if (c.Fault.empty()) {
+        if (c.Faults.empty()) {
             EXPECT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
             EXPECT_EQ(run.Err, "") << c.Name;
         } else {
             EXPECT_EQ(run.Status, 2) << c.Name;
             EXPECT_TRUE(run.Err.starts_with("zolvex-engine: gtp engine '" + c.Command + "': ")) << run.Err;
-            EXPECT_NE(run.Err.find(c.Fault), std::string::npos) << c.Name << ": " << run.Err;
+            EXPECT_TRUE(std::ranges::any_of(
+                c.Faults, [&](const std::string& fault) { return run.Err.find(fault) != std::string::npos; }))
+                << c.Name << ": " << run.Err;
             EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << c.Name << ": " << run.Err;
             EXPECT_EQ(run.Err.find('\033'), std::string::npos) << c.Name;
         }
