@@ -175,6 +175,18 @@ def step(name, keys, *patterns, orca_43=(), timeout=10.0):
     return said
 
 
+def wait_active(program, timeout=30.0):
+    """Waits until the program's window has the keyboard, so that keys and
+    what is heard belong to it and not to a window opened before it."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowpid"], capture_output=True, text=True)
+        if active.stdout.strip() == str(program.pid):
+            return
+        time.sleep(0.1)
+    print(f"note: the window of process {program.pid} did not become active in {timeout:.0f} s")
+
+
 def cursor(said):
     """The cell the cursor is on, by the last cell Orca named."""
     for line in reversed(said):
@@ -331,6 +343,7 @@ def main():
     # has just ended for dead, and a new program's objects may come at the
     # same addresses.
     last_game = start(LAST_MOVE)
+    wait_active(last_game)
     step("the last game's board", [], r"^Доска", timeout=30)
     step("its start", ["ctrl+n"], r"Игра началась, ходит красный")
     at = cursor(step("a cell", ["Up"], r"^столбец 4, клетка 4: пусто"))
@@ -347,7 +360,9 @@ def main():
 
     # Two computers: each move's text is heard out before the next.
     computers = start(COMPUTERS)
-    step("the computers' board", [], r"^Доска", timeout=30)
+    wait_active(computers)
+    # Its own frame, since the last window may still read its board.
+    step("the computers' board", [], r"^Zolvex: Настройка игры", r"^Доска", timeout=30)
     since = len(speech())
     step("the computers' game", ["ctrl+n"], r"Игра окончена: красные \d+, синие \d+", timeout=90)
     paced("the computers' moves paced", since)
