@@ -196,7 +196,8 @@ in turn (red to move), or a game file's layout and moves.)"},
     {"--gtp-think MS", "match: sends each GTP engine zolvex-think MS first."},
     {"--gtp-timeout MS", R"(match: a GTP engine's answer is due within MS (default 10000) past the
 think time its command is given.)"},
-    {"--save DIR", R"(match: writes each game to DIR/game-K.zolvex, whole or not at all,
+    {"--save DIR", R"(match: writes game K to DIR/game-K.zolvex, K in five digits
+(game-00001.zolvex), whole or not at all,
 naming each side's engine and noting each move's score, depth, nodes and
 time; a game that cannot be written ends the match with the reason.)"},
     {"--sprt ELO0 ELO1", R"(match: tests Elo ELO0 against ELO1 with 5 % error of each kind after
