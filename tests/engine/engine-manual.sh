@@ -8,6 +8,8 @@ set -uo pipefail
 engine=$1 page=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# A locale that every Debian has, so man has nothing to say of the locale.
+export LC_ALL=C.UTF-8
 
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "man warns: $warnings"
