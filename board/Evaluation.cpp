@@ -38,13 +38,13 @@ int EndScore(const TPosition& p, TCellState side) {
 bool IsDecided(int score) { return score >= kDecidedScore || score <= -kDecidedScore; }
 
 // Fitted by `zolvex-engine tune` to 1335 games of the deep player against
-// itself at 30 ms a move on sizes 4 to 6 (see README).
+// itself at 30 ms a move on sizes 4 to 6 (see docs/engine-tool.md).
 const TEvaluationWeights kTunedWeights = {34, -48, 45};
 
 namespace {
 // The first weights, found by games against the plain ball count. On size 4
 // the fitted ones won no more than half of 600 games against them, so size 4
-// keeps them (see README).
+// keeps them (see docs/engine-tool.md).
 constexpr TEvaluationWeights kFirstWeights = {50, -10, 10};
 }  // namespace
 

@@ -29,7 +29,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian
   pulseaudio pulseaudio-utils clang-format ccache shared-mime-info
-  python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox x11-utils
+  man-db python3-pyatspi at-spi2-core dbus dbus-bin xvfb openbox x11-utils
   orca python3-speechd speech-dispatcher libao4 locales x11-xkb-utils
   clang libclang-rt-dev
   debootstrap xdotool

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What a newcomer does on a fresh Debian machine, done in a minimal root of
 # that release: a clean clone of the commit under test, only make installed
-# as the README says, then `make run` until the main window is mapped,
-# `make test`, and the package installed with apt, run from PATH as an
-# ordinary user and removed again, leaving none of its files.
+# as the README's quick start says, then `make run` until the main window
+# is mapped, `make test`, and the package installed with apt, run from PATH
+# as an ordinary user and removed again, leaving none of its files.
 #
 #   tests/fresh-machine/run.sh [bookworm|trixie]     (bookworm by default)
 #
@@ -193,7 +193,7 @@ cached=built
 [[ -s $cache/$release-minbase.tar.gz ]] && cached=cached
 step "the root ($cached)" bare_root
 step "its sources, mounts and the clone" prepare_root
-step "make, as the README says" in_root 'apt-get update && apt-get install -y make'
+step "make, as the README's quick start says" in_root 'apt-get update && apt-get install -y make'
 step "make run, to the window" run_to_window
 grep -E 'installed after|mapped after' "$log" | sed 's/^/    /'
 step "make test" in_root 'cd /root/zolvex && make test'

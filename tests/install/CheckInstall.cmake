@@ -16,6 +16,7 @@ set(expected
   share/icons/hicolor/256x256/apps/org.example.Zolvex.png
   share/icons/hicolor/scalable/apps/org.example.Zolvex.svg
   share/man/man6/zolvex.6.gz share/man/man6/zolvex-engine.6.gz
+  share/doc/zolvex/README.md share/doc/zolvex/docs/engine-tool.md share/doc/zolvex/docs/screenshot.png
 )
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})

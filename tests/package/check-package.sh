@@ -46,6 +46,9 @@ expected=(
   /usr/share/man/man6/zolvex-engine.6.gz
   /usr/share/doc/zolvex/copyright
   /usr/share/doc/zolvex/changelog.gz
+  /usr/share/doc/zolvex/README.md
+  /usr/share/doc/zolvex/docs/game-file.md
+  /usr/share/doc/zolvex/docs/screenshot.png
 )
 for name in "${media[@]}"; do expected+=("/usr/share/zolvex/$name"); done
 for path in "${expected[@]}"; do

@@ -14,5 +14,3 @@ int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostrea
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunTune(const std::vector<std::string>& args, std::ostream& out);
-
-extern const char* const kHelp;

@@ -1,6 +1,7 @@
 #include "EngineTool.h"
 
 #include "Commands.h"
+#include "Help.h"
 #include "ToolIo.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
         const std::string& command = args[0];
         const bool known = std::find(kCommandNames.begin(), kCommandNames.end(), command) != kCommandNames.end();
         if (IsHelp(command) || (known && std::any_of(args.begin(), args.end(), IsHelp))) {
-            Send(out, kHelp);
+            Send(out, HelpText());
             return 0;
         }
         if (command == "analyse") return RunAnalyse(args, in, out);

@@ -1,41 +1,51 @@
-#include "Commands.h"
+#include "Help.h"
 
-const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on the command line.
+const std::string_view kHelpSummary = "the computer players of Zolvex on the command line";
 
-  zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S] [--entries] [FILE]
-  zolvex-engine analyse --side red|blue (--think MS | --depth D) [--multipv N]
-                        [--threads N] [--json] [FILE]
-  zolvex-engine play --size 4|5|6 --red P --blue P [--think MS] [--depth D]
-                     [--threads N] [--seed S] [--games G]  P is 1, 2, 3 or deep
-  zolvex-engine match --a P --b P [--size 4|5|6] [--games G] [--openings O]
-                      [--max-moves N] [--jobs N] [--seed S] [--gtp-think MS]
-                      [--gtp-timeout MS] [--save DIR] [--sprt ELO0 ELO1]
-  zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
+namespace {
+
+const std::string_view kSynopsis = R"(  zolvex-engine analyse --side red|blue --level 1|2|3 [--seed S]
+                        [--entries] [FILE]
+  zolvex-engine analyse [--side red|blue] (--think MS | --depth D)
+                        [--multipv N] [--threads N] [--json] [FILE]
+  zolvex-engine play --size 4|5|6 --red P --blue P [--think MS]
+                     [--depth D] [--threads N] [--seed S] [--games G]
+  zolvex-engine match --a P --b P [--size 4|5|6] [--games G]
+                      [--openings O] [--max-moves N] [--jobs N]
+                      [--seed S] [--gtp-think MS] [--gtp-timeout MS]
+                      [--save DIR] [--sprt ELO0 ELO1]
+  zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE])
+                      [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
   zolvex-engine tune [--skip N] DIR...
-  zolvex-engine --help
+  zolvex-engine --help)";
 
-analyse reads positions from FILE, or from standard input without it or
-when FILE is -, and prints for each, in order, the move that the level
-would make for the side:
-  move C,I C,I value V   source column,index then target column,index;
-                         level 1 chooses the ball with the best gain, then
-                         its target again, and V is the gain; levels 2 and 3
-                         search one or two answers deep, and V is the value
-                         (the gain less the value of the best answer)
-  move none              the side has no legal move
-FILE may also be a game file (after any byte order mark, blank lines and
-spaces, it starts with its header, zolvex-game, or a comment): then the position after its last move is analysed, for the side
-given or, without --side, for the side to move there.
-With --entries, levels 2 and 3 first print every candidate move in table
-order (balls column by column from the left, top to bottom, each with its
-empty cells within reach in the same order):
+const std::string_view kDescription = R"(Runs the game's own computer players on positions given as text, plays
+whole games and matches between them, counts move sequences, speaks the
+Go Text Protocol and checks game files, with no window. Cells are written
+C,I: the column counted from 0 at the left, then the cell counted from 0
+at the top of its column. A move is its ball's cell, then its target.
+--help (or -h) anywhere after a command prints this help.)";
+
+const std::vector<THelpItem> kCommands = {
+    {"analyse [FILE]",
+     R"(Reads positions from FILE, or from standard input without it or when
+FILE is -, and prints for each, in order, the move that the level would
+make for the side:
+  move C,I C,I value V
+  move none                 the side has no legal move
+Level 1 chooses the ball with the best gain, then its target again, and V
+is the gain (15 for a clone, 0 for a jump, 10 more for every ball taken);
+levels 2 and 3 search one or two answers deep, and V is the gain less the
+value of the best answer. With --entries, levels 2 and 3 first print every
+candidate move in table order (balls column by column from the left, top
+to bottom, each with its empty cells within reach in the same order):
   entry C,I C,I gain G answer A
 
-With --think MS (time for the move, 1 to 3600000 ms) or --depth D (1 to
-64), the deep player searches instead: an alpha-beta search deepened one
-move at a time, which prints each finished depth, then its move:
+With --think or --depth the deep player searches instead: an alpha-beta
+search deepened one move at a time, which prints each finished depth,
+then its move:
   info depth D score S balls B nodes N nps X time T pv MOVES
   move C,I C,I value S balls B
 S is from the side's view in hundredths of a ball; a game seen to its end
@@ -43,77 +53,55 @@ scores 100000 plus 100 times the ball difference after the fill (minus
 100000 for a loss, 0 for a draw). B is S in balls with one decimal; for a
 game seen to its end, the ball difference and "won" or "lost". T is in
 milliseconds, MOVES the expected line. Each position is searched afresh.
---threads N (1 to 64, all cores by default) searches on N threads that
-share one table; the same answer on every run asks for --threads 1.
---multipv N (1 to 64) gives the N best moves of each depth, ranked by
-their scores, each on its own line with "multipv K" after the depth.
---json prints each line as one JSON object instead, with the members
-depth, multipv (with --multipv), score, balls, end (for a game seen to its
-end), nodes, nps, time and pv (a list of moves), and then
-{"move":"C,I C,I","score":S,"balls":B} or {"move":null}.
 
-play plays whole games from the default layout, red first, each side at its
+FILE may also be a game file (after any byte order mark, blank lines and
+spaces, it starts with its header, zolvex-game, or a comment): then the
+position after its last move is analysed, for the side given or, without
+--side, for the side to move there.)"},
+    {"play",
+     R"(Plays whole games from the default layout, red first, each side at its
 level, until the side to move has no legal move; the other side then takes
 the empty cells. It prints one line per game, then the totals:
   game K red R blue B moves M winner red|blue|draw
   summary red W blue W draw D
---games G plays G games (default 1). A deep player (deep) needs --think or
---depth, and takes --threads N (default 1); for each one a line before
-the summary gives its time per move:
-  deep red|blue moves M mean T ms max T ms
-
-match plays players a and b against each other, each P one of 1, 2 or 3
-(a level), deep:MS (the deep player with MS ms a move), deep:MS:D (and at
-most depth D; MS 0 for no time limit; each part may also be named, with
-nodes=N (the main thread's nodes past depth 1) and threads=N (default 1):
-deep:100:threads=4, deep:nodes=200000) or gtp:COMMAND (an engine that the
-shell starts with COMMAND, spoken to over GTP; --gtp-think MS sends it
-zolvex-think MS first). An engine's answer is due within --gtp-timeout MS
-(default 10000) past that think time; an engine that is late, ends, or
-writes a line past 4096 bytes or an answer past 64 KiB ends the match with
-one line naming it, after the summary of the games finished, and at the
-end each engine has a second to end after quit, then one after SIGTERM,
-before SIGKILL to its process group. The games come in pairs: both play the same
-opening, a as red in the first and as blue in the second. --openings
-random:K (default random:4) makes each pair's opening K random plies from
-the default layout of --size (default 5), drawn again while they end where
-an earlier pair started; --openings FILE takes the positions of FILE in
-turn (red to move), or a game file's layout and moves. --games G (an even
-number, default 2) games are played, --jobs N at once (default one per
-core, at most G); a game stops after --max-moves N moves (default 1000),
-or when a position comes the third time with the same side to move, and
-is then scored by its balls as they stand. --seed S (default 1) fixes the
-openings and the levels' ties: with players that depend on no clock the
-output is the same for any --jobs. One line per game, in order:
-  game K a red|blue red R blue B moves M [capped|cycle] winner a|b|none hash H
-H is a hash of the game's layout and moves. At the end, a's score, its
-pairs by a's points in them, its share and the Elo difference, each with
-its 95 % interval (the shares whose likeliest pentanomial of the pairs is
-within the chi-square bound of the best one):
+A deep player needs --think or --depth; for each one a line before the
+summary gives its time per move:
+  deep red|blue moves M mean T ms max T ms)"},
+    {"match",
+     R"(Plays players a and b against each other in pairs of games: both play
+the same opening, a as red in the first and as blue in the second. A game
+stops after --max-moves moves, or when a position comes the third time
+with the same side to move, and is then scored by its balls as they stand.
+With players that depend on no clock the output is the same for any
+--jobs. One line per game, in order, H a hash of its layout and moves:
+  game K a red|blue red R blue B moves M [capped|cycle]
+    winner a|b|none hash H
+At the end, a's score, its pairs by a's points in them, its share and the
+Elo difference, each with its 95 % interval (the shares whose likeliest
+pentanomial of the pairs is within the chi-square bound of the best one):
   score a W b L draw D games N
   pairs P a 2-0 N 1.5-0.5 N 1-1 N 0.5-1.5 N 0-2 N
   share a P % (95 %: LOW to HIGH)
   elo a E (95 %: LOW to HIGH)
-  cut short C at the move cap R by a repeated position      (if any were)
-  warning: N of G games repeat an earlier game move for move  (if any did)
---save DIR writes each game to DIR/game-K.zolvex, whole or not at all,
-naming each side's engine and noting each move's score, depth, nodes and
-time; a game that cannot be written ends the match with the reason.
---sprt ELO0 ELO1 tests Elo ELO0 against ELO1 with 5 % error of each kind
-after every pair, by the exact log-likelihood ratio of the pairs, stops
-the match as soon as it decides, and ends with
-  sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open
-
-perft prints the number of move sequences of length D, from the default
-layout of --size with red to move, or for the side from each position read:
+  cut short C at the move cap R by a repeated position
+  warning: N of G games repeat an earlier game move for move
+the last two only if some games were cut short or repeated. An engine
+over GTP whose answer is late, that ends, or that writes a line past 4096
+bytes or an answer past 64 KiB ends the match with one line naming it,
+after the summary of the games finished; at the end each engine has a
+second to end after quit, then one after SIGTERM, before SIGKILL to its
+process group.)"},
+    {"perft",
+     R"(Prints the number of move sequences of length D, from the default layout
+of --size with red to move, or for --side from each position read:
   count N
 A clone counts once per target, a jump once per source and target, and
 nothing is counted below a side that cannot move. --divide first prints
 the count under each first move:
-  divide C,I C,I N
-
-gtp speaks version 2 of the Go Text Protocol on standard input and output,
-for the deep player on the board of its own: boardsize, clear_board, setup
+  divide C,I C,I N)"},
+    {"gtp",
+     R"(Speaks version 2 of the Go Text Protocol on standard input and output,
+for the deep player on a board of its own: boardsize, clear_board, setup
 COLUMNS [red|blue] (the column lines joined by /), play red|blue C,I C,I,
 genmove red|blue, undo, showboard, final_score, perft D (0 to 4),
 zolvex-think MS (1000 by default), zolvex-threads N (1 by default),
@@ -128,81 +116,175 @@ share, less a tenth; without it, or with no limit, for the zolvex-think
 time. play and genmove answer "? game over" once the side to move has no
 move. Each line is cleaned as the protocol says (control characters but
 tab dropped, comments cut, blank lines skipped); a longer one than 256
-characters is refused and skipped. The end of the input ends the session.
-
-replay reads a game file (standard input when FILE is -), checks every
-move against the rules and prints each move, then the position after the
-last one and its balls:
+characters is refused and skipped. The end of the input ends the session.)"},
+    {"replay FILE",
+     R"(Reads a game file (standard input when FILE is -), checks every move
+against the rules and prints each move, then the position after the last
+one and its balls:
   move K red|blue C,I C,I clone|jump gain G captured C,I ...|none
-  position                  followed by the position, one line per column
+  position            then one line per column
   balls red R blue B
-  next red|blue             the side to move, or, when it cannot move:
+  next red|blue       the side to move, or, when it cannot move:
   over SIDE cannot move, red R blue B winner red|blue|draw
-                            the count once the other side took the empty cells
-
-tune reads the .zolvex game files of each DIR (as match --save writes
-them), takes the position before each move after the first --skip N plies
-(default 8), labels it with its game's result for the side to move (a won
-game 1, a lost one 0, a draw 0.5; a game cut short by its balls) and fits
-the deep player's evaluation to them: the chance of winning is taken as
-sigmoid(K * the score in balls), and K and the weights are fitted by the
-least logistic loss, first K for the weights each size plays, then both.
-The fit takes every other pair of games (files 1 and 2, 3 and 4, ... of
-each DIR, a DIR named twice read once) and is held against the other
-pairs: their mean loss at the fitted K, with its standard error from the
-spread between pairs:
+the count once the other side took the empty cells.)"},
+    {"tune DIR...",
+     R"(Reads the .zolvex game files of each DIR (as match --save writes them),
+takes the position before each move after the first --skip plies, labels
+it with its game's result for the side to move (a won game 1, a lost one
+0, a draw 0.5; a game cut short by its balls) and fits the deep player's
+evaluation to them: the chance of winning is taken as sigmoid(K * the
+score in balls), and K and the weights are fitted by the least logistic
+loss, first K for the weights each size plays, then both. The fit takes
+every other pair of games (files 1 and 2, 3 and 4, ... of each DIR, a DIR
+named twice read once) and is held against the other pairs: their mean
+loss at the fitted K, with its standard error from the spread between
+pairs:
   games G positions P skipped plies N
   fit on G games P positions, held out G games P positions
-  before size Z swing S own-exposed O other-exposed X ... scale K loss L held-out H (E)
-  after swing S own-exposed O other-exposed X scale K loss L held-out H (E)
+  before size Z swing S own-exposed O other-exposed X ... scale K
+    loss L held-out H (E)
+  after swing S own-exposed O other-exposed X scale K loss L
+    held-out H (E)
   held-out gain D (E)
 S, O and X are the weights in hundredths of a ball of the best swing the
 side to move has at once, its balls open to capture and the other side's;
 the result does not depend on the order of the DIRs' files. Fitted weights
 that do not lower the held-out loss are refused (no after line, status 2),
-and so are games all drawn and fewer than 4 pairs.
+and so are games all drawn and fewer than 4 pairs.)"},
+};
 
-Game file format (UTF-8 text, LF or CR LF line ends; blank lines and lines
-starting with # are ignored; the keys in this order):
+const std::vector<THelpItem> kOptions = {
+    {"--side red|blue", R"(The side to move in the positions read (analyse, perft); analyse of a
+game file takes the side to move there without it.)"},
+    {"--level 1|2|3", "The computer player that analyse asks for its move."},
+    {"--think MS", R"(The deep player's time for a move, 1 to 3600000 ms (analyse, play).)"},
+    {"--depth D", R"(The deep player's depth, 1 to 64 (analyse, play); with --think, the
+first reached ends the search. For perft, the length of the sequences
+counted, 0 to 20.)"},
+    {"--threads N", R"(The deep player's threads, 1 to 64, which share one table: all cores
+by default for analyse, 1 for play. The same answer on every run asks
+for --threads 1.)"},
+    {"--multipv N", R"(analyse: the N best moves of each depth, 1 to 64, ranked by their
+scores, each on its own line with "multipv K" after the depth.)"},
+    {"--json", R"(analyse: each line as one JSON object instead, with the members depth,
+multipv (with --multipv), score, balls, end (for a game seen to its end),
+nodes, nps, time and pv (a list of moves), and then
+{"move":"C,I C,I","score":S,"balls":B} or {"move":null}.)"},
+    {"--entries", "analyse at levels 2 and 3: every candidate move first."},
+    {"--size 4|5|6", R"(The board's cells per edge: play and perft from the default layout;
+match, 5 by default.)"},
+    {"--red P, --blue P", R"(play: each side's player, 1, 2 or 3 (a level) or deep (the deep
+player).)"},
+    {"--a P, --b P", R"(match: the players, each one of 1, 2 or 3 (a level), deep:MS (the deep
+player with MS ms a move), deep:MS:D (and at most depth D; MS 0 for no
+time limit; each part may also be named, with nodes=N (the main thread's
+nodes past depth 1) and threads=N (default 1): deep:100:threads=4,
+deep:nodes=200000) or gtp:COMMAND (an engine that the shell starts with
+COMMAND, spoken to over GTP).)"},
+    {"--games G", R"(play: G games, 1 by default. match: G games, an even number, 2 by
+default. At most 1000000.)"},
+    {"--seed S", R"(Ties between equal moves are drawn with the C runtime's rand(): analyse
+seeds it once with S before the first position, and game K of play is
+seeded with S+K-1; without --seed the current time is the seed. match
+(default 1) draws its openings and the levels' ties from S.)"},
+    {"--openings O", R"(match: random:K (default random:4) makes each pair's opening K random
+plies (0 to 100) from the default layout of --size, drawn again while
+they end where an earlier pair started; FILE takes the positions of FILE
+in turn (red to move), or a game file's layout and moves.)"},
+    {"--max-moves N", "match: a game is cut short after N moves, 1 to 100000, 1000 by default."},
+    {"--jobs N", "match: N games at once, 1 to 256; one per core by default, at most G."},
+    {"--gtp-think MS", "match: sends each GTP engine zolvex-think MS first."},
+    {"--gtp-timeout MS", R"(match: a GTP engine's answer is due within MS (default 10000) past the
+think time its command is given.)"},
+    {"--save DIR", R"(match: writes game K to DIR/game-K.zolvex, K in five digits
+(game-00001.zolvex), whole or not at all,
+naming each side's engine and noting each move's score, depth, nodes and
+time; a game that cannot be written ends the match with the reason.)"},
+    {"--sprt ELO0 ELO1", R"(match: tests Elo ELO0 against ELO1 with 5 % error of each kind after
+every pair, by the exact log-likelihood ratio of the pairs, stops the
+match as soon as it decides, and ends with
+  sprt llr R bounds -2.94 2.94 accepts elo0|accepts elo1|open)"},
+    {"--divide", "perft: the count under each first move first."},
+    {"--skip N", "tune: the plies passed over at the start of each game, 0 to 100, 8 by default."},
+};
+
+const std::string_view kPositionFormat = R"(One line per column of the board from left to right, each holding that
+column's cells from top to bottom:
+  r red   b blue   . empty   x knocked out
+Spaces, tabs and empty lines are ignored, and a line may end in CR LF. A
+line holds at most 256 characters, a position at most 64 lines besides its
+separator, blank lines counted. 7, 9 or 11 lines give boards of 4, 5 or 6
+cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
+Several positions are separated by a line holding only --; each is
+answered as soon as its separator or the end of the input is read.
+
+Numbers are read by their value, so 003 is 3; they are written in decimal
+digits alone, with no sign or spaces.)";
+
+const std::string_view kGameFileFormat = R"(UTF-8 text, LF or CR LF line ends; blank lines and lines starting with #
+are ignored; the keys come in this order:
   zolvex-game 1
   size 4|5|6
   first red|blue            the side that moved first
   red person|computer 1|2|3
   blue person|computer 1|2|3
-  engine red|blue NAME      optional, once a side: the engine that played it
+  engine red|blue NAME      optional, once a side: the engine that played
   layout                    then the layout in the position format
-  moves                     then one move a line, source then target: C,I C,I
-                            and, optional, a note: score S depth D nodes N ms T
+  moves                     then one move a line, source then target,
+                            C,I C,I, with an optional note:
+                            score S depth D nodes N ms T
+  result red R blue B       optional, after the moves of a game over
 A file without moves, or that ends after its layout, is a layout; a byte
 order mark at its start is passed over. A file of more than 1048576 bytes,
-or that is not a regular file, is refused unread (by analyse too).
+or that is not a regular file, is refused unread (by analyse too).)";
 
-Ties between equal moves are drawn with the C runtime's rand(). --seed S
-seeds it once before the first position; game K of play is seeded with
-S+K-1. Without --seed the current time is the seed.
+const std::string_view kExamples = R"(The move level 2 makes for red in the positions of worked.txt, with every
+candidate it weighed:
+  zolvex-engine analyse --side red --level 2 --entries worked.txt
 
-Position format: one line per column of the board from left to right, each
-holding that column's cells from top to bottom:
-  r red   b blue   . empty   x knocked out
-Spaces, tabs and empty lines are ignored, and a line may end in CR LF. A
-line holds at most 256 characters, a position at most 64 lines besides its
-separator, blank lines counted. 7, 9 or 11 lines give boards of 4, 5 or
-6 cells per edge; the columns hold N, N+1, ..., 2N-1, ..., N+1, N cells.
-Several positions are separated by a line holding only --; each is answered
-as soon as its separator or the end of the input is read.
+The deep player's best move in a saved game, 500 ms to think:
+  zolvex-engine analyse --think 500 game.zolvex
 
-Numbers are read by their value, so 003 is 3; they are written in decimal
-digits alone, with no sign or spaces.
+Ten size-5 games of the deep player at 100 ms a move against level 3:
+  zolvex-engine play --size 5 --red deep --blue 3 --think 100 --games 10
+
+A match of 200 games on size 6, saved for tune, three at once:
+  zolvex-engine match --a deep:100 --b 3 --size 6 --games 200 --jobs 3
+    --save games
+
+The deep player against another engine over GTP, 100 ms a move each:
+  zolvex-engine match --a deep:100 --b 'gtp:./old-engine gtp'
+    --gtp-think 100
+
+The move sequences of length 5 on the size-6 default layout:
+  zolvex-engine perft --size 6 --depth 5
+
+Every move of a game file checked, and the result:
+  zolvex-engine replay game.zolvex)";
+
+const std::string_view kExitStatus = R"(0 when done, 1 when the output cannot be written or its reader has gone
+(one line on standard error says why), 2 for bad input or input that
+cannot be read.
 
 Bad input (an unknown option or value, a missing file, a wrong number of
 lines, a column of the wrong length, an unknown character, a line that is
-too long) prints one line on standard error naming the position and line
-and what was expected, and exits with status 2; it is found at the first
-byte, line or column line that cannot belong to a position. Positions
-before it have been answered, nothing is printed for it.
+too long, a bad game file) prints one line on standard error naming the
+position or the file, the line and what was expected there; it is found
+at the first byte, line or column line that cannot belong to a position.
+Positions before it have been answered, nothing is printed for it.)";
 
-Exit status: 0 when done, 1 when the output cannot be written or its reader
-has gone (one line on standard error says why), 2 for bad input or input
-that cannot be read, a bad game file among it: its one line names the
-file, the line and what was expected there.
-)";
+}  // namespace
+
+const std::vector<THelpSection>& HelpSections() {
+    static const std::vector<THelpSection> sections = {
+        {"SYNOPSIS", kSynopsis, {}},
+        {"DESCRIPTION", kDescription, {}},
+        {"COMMANDS", "", kCommands},
+        {"OPTIONS", "", kOptions},
+        {"POSITION FORMAT", kPositionFormat, {}},
+        {"GAME FILE FORMAT", kGameFileFormat, {}},
+        {"EXAMPLES", kExamples, {}},
+        {"EXIT STATUS", kExitStatus, {}},
+    };
+    return sections;
+}
