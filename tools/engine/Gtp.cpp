@@ -1,4 +1,5 @@
 #include "Arguments.h"
+#include "BoardSizes.h"
 #include "Commands.h"
 #include "DeepSearch.h"
 #include "GtpClock.h"
@@ -100,7 +101,7 @@ private:
     std::string GenMove(TCellState side);
     bool SearchCommand(const std::string& name, const std::vector<std::string>& args);
 
-    TBoard board_{StartingPosition(5), csRed};
+    TBoard board_{StartingPosition(kDefaultBoardSize), csRed};
     std::vector<TBoard> earlier_;  // for undo
     TSharedSearch& search_ = ProcessSearch();
     int thinkMs_ = kDefaultThinkMs;
@@ -241,9 +242,9 @@ std::string TGtpSession::Answer(const std::string& name, const std::vector<std::
         return "";
     }
     if (name == "boardsize") {
-        Expect(args, 1, "boardsize 4|5|6");
+        Expect(args, 1, "boardsize " + BoardSizesText("|", "|"));
         const std::optional<std::uint64_t> size = DecimalValue(args[0]);
-        if (!size || *size < 4 || *size > 6) Refuse("unacceptable size");
+        if (!size || !IsBoardSize(*size)) Refuse("unacceptable size");
         Restart({StartingPosition(static_cast<int>(*size)), csRed});
         return "";
     }

@@ -152,7 +152,7 @@ TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& te
         return choice;
     }
     const auto level = DecimalValue(text);
-    if (!level || *level < kLevelRange.Low || *level > kLevelRange.High) bad();
+    if (!level || !IsComputerLevel(*level)) bad();
     choice.Level = static_cast<int>(*level);
     return choice;
 }
