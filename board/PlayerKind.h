@@ -8,8 +8,8 @@
 // tool's level: 0 a person, then the computer levels in their order.
 enum class TPlayerKind { Person, Greedy, LookAheadOne, LookAheadTwo };
 
-// How many answers deep a level searches; the greedy player, like a
-// person, does not search.
+// A computer level: the kind that plays it and how many answers deep it
+// searches; the greedy player, like a person, does not search.
 struct TComputerLevel {
     TPlayerKind Kind;
     int SearchDepth;
