@@ -31,13 +31,14 @@ struct TChoice {
 };
 
 // The greedy player on a compact position, with the same duels (and so the
-// same tie-break calls) as TDoska::BestTarget and TDoska::BestPiece.
+// same tie-break calls) as the literal reference the tests check it against
+// (tests/engine/Reference.h).
 int GreedyTarget(const TPosition& p, TCellAddr& cell, TCellState side, const TTieBreak& laterWins);
 int GreedyPiece(const TPosition& p, TCellAddr& cell, TCellState side, const TTieBreak& laterWins);
 // The best immediate gain of side, 0 when it cannot move; no ties drawn.
 int GreedyValue(const TPosition& p, TCellState side);
 
-// The look-ahead search of TDoska::Search: depth 1 answers every move with
+// The look-ahead search: depth 1 answers every move with
 // the greedy value, depth 2 with a depth-1 search of the other side, and so
 // on; a side without a legal move is worth 0.
 //

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "CellState.h"
 #include "GameFile.h"
 #include "GameResult.h"
@@ -21,7 +22,7 @@ enum class TCellEdit { Place, Clear };
 // through the rules' move effect and fill.
 class TGame {
 public:
-    explicit TGame(int size = 5);
+    explicit TGame(int size = kDefaultBoardSize);
 
     int Size() const { return position_.Masks->Size(); }
     const TPosition& Position() const { return position_; }

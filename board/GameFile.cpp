@@ -1,5 +1,6 @@
 #include "GameFile.h"
 
+#include "BoardSizes.h"
 #include "Geometry.h"
 #include "PositionPlay.h"
 #include "PositionText.h"
@@ -178,11 +179,19 @@ int Choice(TLines& lines, std::string_view key, const std::vector<std::string_vi
     FailFound(lines.Number(), expected, Joined(words));
 }
 
+int Size(TLines& lines) {
+    const auto words = lines.Key("size");
+    for (int size : kBoardSizes)
+        if (words.size() == 1 && words[0] == std::to_string(size)) return size;
+    FailFound(lines.Number(), TFileExpected::Size, Joined(words));
+}
+
 TPlayerKind Player(TLines& lines, std::string_view key) {
     const auto words = lines.Key(key);
     if (words.size() == 1 && words[0] == "person") return TPlayerKind::Person;
-    if (words.size() == 2 && words[0] == "computer" && words[1].size() == 1 && words[1][0] >= '1' && words[1][0] <= '3')
-        return PlayerKindOf(words[1][0] - '0');
+    if (words.size() == 2 && words[0] == "computer")
+        for (int level : kComputerLevelNumbers)
+            if (words[1] == std::to_string(level)) return PlayerKindOf(level);
     FailFound(lines.Number(), TFileExpected::Player, Joined(words));
 }
 
@@ -378,9 +387,9 @@ std::string ExpectedPart(const TGameFileError& error) {
     case TFileExpected::Header: return "'" + std::string(kHeader) + " " + std::string(kVersion) + "'";
     case TFileExpected::Version: return "version " + std::string(kVersion);
     case TFileExpected::Key: return "'" + error.Word + "'";
-    case TFileExpected::Size: return "size 4, 5 or 6";
+    case TFileExpected::Size: return "size " + BoardSizesText(", ", " or ");
     case TFileExpected::Side: return "red or blue";
-    case TFileExpected::Player: return "person or computer 1, 2 or 3";
+    case TFileExpected::Player: return "person or computer " + ListedText(kComputerLevelNumbers, ", ", " or ");
     case TFileExpected::ColumnCount:
         return std::to_string(error.Count) + " column lines for size " + std::to_string(error.Of);
     case TFileExpected::ColumnLength:
@@ -443,7 +452,7 @@ TGameFileResult ParseGameFile(std::string_view text) {
         TLines lines(text);
         ReadHeader(lines);
         TGameRecord record;
-        const int size = 4 + Choice(lines, "size", {"4", "5", "6"}, TFileExpected::Size);
+        const int size = Size(lines);
         record.First = Choice(lines, "first", {"red", "blue"}, TFileExpected::Side) == 0 ? csRed : csBlue;
         record.Players[csRed] = Player(lines, "red");
         record.Players[csBlue] = Player(lines, "blue");
@@ -524,7 +533,7 @@ std::string GameFileText(const TGameRecord& record) {
         const TPlayerKind kind = record.Players[side];
         out << SideName(side) << ' ';
         if (IsComputerKind(kind))
-            out << "computer " << static_cast<int>(kind) << '\n';
+            out << "computer " << NumberOf(kind) << '\n';
         else
             out << "person\n";
     }

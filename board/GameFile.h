@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "CellMove.h"
 #include "CellState.h"
 #include "PlayerKind.h"
@@ -28,7 +29,7 @@ struct TMoveNote {
 // file, which follows from the moves and is checked against them. A match's games also name the engine on each side and
 // note its moves; the window neither shows nor keeps them.
 struct TGameRecord {
-    TPosition Layout{5};
+    TPosition Layout{kDefaultBoardSize};
     TCellState First = csRed;
     std::array<TPlayerKind, 2> Players{TPlayerKind::Person, TPlayerKind::Person};
     std::vector<TCellMove> Moves;

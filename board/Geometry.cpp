@@ -1,13 +1,13 @@
 #include "Geometry.h"
 
+#include "BoardSizes.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 const TGeometry& TGeometry::For(int size) {
-    static const TGeometry shapes[] = {TGeometry(4), TGeometry(5), TGeometry(6)};
-    if (size < 4 || size > 6) throw std::invalid_argument("board size must be 4, 5 or 6");
-    return shapes[size - 4];
+    static const auto shapes = ForEachBoardSize([](int listed) { return TGeometry(listed); });
+    return shapes[BoardSizeIndex(size)];
 }
 
 TGeometry::TGeometry(int size) : size_(size) {

@@ -9,7 +9,7 @@
 // every player walks them in their fixed order.
 class TGeometry {
 public:
-    static const TGeometry& For(int size);  // size 4, 5 or 6
+    static const TGeometry& For(int size);  // a size of kBoardSizes
 
     int Size() const { return size_; }
     int Columns() const { return 2 * size_ - 1; }

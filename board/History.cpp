@@ -32,30 +32,28 @@ std::size_t TGameHistory::RedoReach(const TStopAt& stop) const {
     return reach;
 }
 
-// Each move taken back goes forward with the position it had reached, which
-// is `current` for the latest and the next step's position for the others.
+// A step moved from one side of the current position to the other takes
+// the position it had reached along, which is `reached` for the first and
+// the previous step's position for the others.
+TGamePosition TGameHistory::Shift(std::vector<TStep>& from, std::vector<TStep>& onto, std::size_t count,
+                                  TGamePosition reached) {
+    for (; count > 0; --count) {
+        TStep& step = from.back();
+        onto.push_back({std::move(reached), std::move(step.Move)});
+        reached = std::move(step.Position);
+        from.pop_back();
+    }
+    return reached;
+}
+
 std::optional<TGamePosition> TGameHistory::Undo(TGamePosition current, const TStopAt& stop) {
     const std::size_t target = UndoReach(stop);
     if (target == back_.size()) return std::nullopt;
-    TGamePosition reached = std::move(current);
-    while (back_.size() != target) {
-        TStep& step = back_.back();
-        forward_.push_back({std::move(reached), std::move(step.Move)});
-        reached = std::move(step.Position);
-        back_.pop_back();
-    }
-    return reached;
+    return Shift(back_, forward_, back_.size() - target, std::move(current));
 }
 
 std::optional<TGamePosition> TGameHistory::Redo(TGamePosition current, const TStopAt& stop) {
     const std::size_t target = RedoReach(stop);
     if (target == back_.size()) return std::nullopt;
-    TGamePosition reached = std::move(current);
-    while (back_.size() != target) {
-        TStep& step = forward_.back();
-        back_.push_back({std::move(reached), std::move(step.Move)});
-        reached = std::move(step.Position);
-        forward_.pop_back();
-    }
-    return reached;
+    return Shift(forward_, back_, target - back_.size(), std::move(current));
 }

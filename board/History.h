@@ -63,6 +63,11 @@ private:
         TGamePosition Position;
         TMoveResult Move;
     };
+    // Moves count steps from the end of one list onto the other; the
+    // position reached at last.
+    static TGamePosition Shift(std::vector<TStep>& from, std::vector<TStep>& onto, std::size_t count,
+                               TGamePosition reached);
+
     std::vector<TStep> back_;     // the moves that stand, the oldest first
     std::vector<TStep> forward_;  // the moves taken back, the next one last
 };

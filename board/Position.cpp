@@ -1,14 +1,13 @@
 #include "Position.h"
 
+#include "BoardSizes.h"
 #include "Geometry.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 const TBoardMasks& TBoardMasks::For(int size) {
-    static const TBoardMasks masks[] = {TBoardMasks(4), TBoardMasks(5), TBoardMasks(6)};
-    if (size < 4 || size > 6) throw std::invalid_argument("board size must be 4, 5 or 6");
-    return masks[size - 4];
+    static const auto masks = ForEachBoardSize([](int listed) { return TBoardMasks(listed); });
+    return masks[BoardSizeIndex(size)];
 }
 
 // The masks come from the geometry's own reach and ring lists, so they

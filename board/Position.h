@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "CellState.h"
 
 #include <array>
@@ -61,8 +62,12 @@ struct TCellSet {
 // Bits rise column by column from the left, top to bottom: the order of
 // every walk in the rules.
 class TBoardMasks {
+    static constexpr int kLargestColumns = 2 * kLargestBoardSize - 1;
+    // Its last bit is S*S - 1.
+    static_assert(kLargestColumns * kLargestColumns <= 128, "the largest board fits a cell set");
+
 public:
-    static const TBoardMasks& For(int size);  // size 4, 5 or 6
+    static const TBoardMasks& For(int size);  // a size of kBoardSizes
 
     int Size() const { return size_; }
     int Bit(TCellAddr a) const { return bitOf_[a.Col][a.Idx]; }
@@ -94,7 +99,7 @@ private:
 
     int size_;
     int stride_;
-    std::array<std::array<int, 11>, 11> bitOf_{};
+    std::array<std::array<int, kLargestColumns>, kLargestColumns> bitOf_{};
     std::array<TCellAddr, 128> addrOf_{};
 };
 

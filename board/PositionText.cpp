@@ -1,7 +1,9 @@
 #include "PositionText.h"
 
+#include "BoardSizes.h"
 #include "Geometry.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,9 +31,12 @@ TCellState CellOfLetter(char letter) {
 }
 
 TPosition PositionOfColumns(const std::vector<std::string>& columns) {
+    // 2N - 1 columns for each size N.
+    static const auto counts = ForEachBoardSize([](int size) { return 2 * size - 1; });
     const std::size_t count = columns.size();
-    if (count != 7 && count != 9 && count != 11)
-        throw std::invalid_argument("expected 7, 9 or 11 columns, found " + std::to_string(count));
+    if (std::none_of(counts.begin(), counts.end(), [count](int c) { return std::cmp_equal(c, count); }))
+        throw std::invalid_argument("expected " + ListedText(counts, ", ", " or ") + " columns, found " +
+                                    std::to_string(count));
     const TGeometry& geometry = TGeometry::For(static_cast<int>(count + 1) / 2);
     TPosition position(geometry.Size());
     for (int c = 0; c < geometry.Columns(); ++c) {

@@ -24,8 +24,8 @@ std::string NotACellMessage(char found);
 // for any other character.
 TCellState CellOfLetter(char letter);
 
-// 7, 9 or 11 columns of the board's lengths make a position of size 4, 5
-// or 6; anything else, or a character that names no cell, is refused with
-// std::invalid_argument.
+// 2N-1 columns of the board's lengths make a position of a listed size N
+// (BoardSizes.h); anything else, or a character that names no cell, is
+// refused with std::invalid_argument.
 TPosition PositionOfColumns(const std::vector<std::string>& columns);
 std::vector<std::string> ColumnsOfPosition(const TPosition& position);

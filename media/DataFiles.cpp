@@ -15,9 +15,10 @@ QStringList TDataFiles::InstalledDirectories() {
     return {programDir, programDir + QStringLiteral("/../share/zolvex"), QStringLiteral(ZOLVEX_DATA_DIR)};
 }
 
-// The current directory is taken at each look-up: it may change in a run.
+// Never the current directory: a stray file of the same name in the folder
+// a player starts from would be played as the program's own.
 QStringList TDataFiles::SearchPath() const {
-    QStringList places = QStringList{QDir::currentPath()} + directories_;
+    QStringList places = directories_;
     places.removeAll(QString());
     return places;
 }

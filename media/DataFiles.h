@@ -6,7 +6,7 @@
 // Where the program's sounds and video are, looked up by bare file name.
 class TDataFiles {
 public:
-    // Looked for in the current directory first, then in these, in order.
+    // Looked for in these, in order; never in the current directory.
     explicit TDataFiles(QStringList directories = InstalledDirectories());
     // Beside the program, ../share/zolvex relative to it, and the data
     // directory the program was built for.

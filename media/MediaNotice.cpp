@@ -19,24 +19,31 @@ QString clipWarning;
 
 enum class TKind { Other, Sound, Video };
 
-// The sound server or device named, whoever speaks (the clip's player
-// too, for its audio track), is a sound problem; so is anything from the
-// audio sink's categories. The rest of Qt Multimedia comes from the clip's
-// player and its decoders.
+// Qt Multimedia's categories of sound output: its PulseAudio backend
+// (qt.multimedia.pulseaudio.output, and .engine from Qt 6.5), the GStreamer
+// backend's audio output (qt.multimedia.audiooutput) and the FFmpeg
+// backend's audio renderer (qt.multimedia.ffmpeg.audioRenderer in Qt 6.4,
+// all in lower case from 6.5). The rest of Qt Multimedia's categories are
+// the clip's player and its decoders.
+bool IsSoundCategory(QLatin1String category) {
+    return category.startsWith(QLatin1String("qt.multimedia.pulseaudio.")) ||
+           category == QLatin1String("qt.multimedia.audiooutput") ||
+           category.compare(QLatin1String("qt.multimedia.ffmpeg.audiorenderer"), Qt::CaseInsensitive) == 0;
+}
+
+// Qt 6.4's PulseAudio engine and its audio sink warn in no category, each
+// message with its fixed tag.
+bool IsUncategorisedSound(const QString& text) {
+    return text.startsWith(QLatin1String("PulseAudioService:")) ||
+           text.startsWith(QLatin1String("No audio device detected"));
+}
+
 TKind KindOf(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtWarningMsg && type != QtCriticalMsg) return TKind::Other;
     const QLatin1String category(context.category ? context.category : "");
-    const bool device = text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")) ||
-                        text.contains(QLatin1String("Failed to connect")) ||
-                        text.contains(QLatin1String("Connection refused"));
-    if (!category.startsWith(QLatin1String("qt.multimedia")))
-        return text.startsWith(QLatin1String("PulseAudioService")) || text.startsWith(QLatin1String("No audio device"))
-                   ? TKind::Sound
-                   : TKind::Other;
-    const bool sink = category.contains(QLatin1String("pulseaudio")) ||
-                      category.contains(QLatin1String("audiooutput")) ||
-                      category.contains(QLatin1String("audioRenderer"));
-    return device || sink ? TKind::Sound : TKind::Video;
+    if (category.startsWith(QLatin1String("qt.multimedia.")))
+        return IsSoundCategory(category) ? TKind::Sound : TKind::Video;
+    return category == QLatin1String("default") && IsUncategorisedSound(text) ? TKind::Sound : TKind::Other;
 }
 
 // May run on any thread: the audio backend and the decoders report from their own.

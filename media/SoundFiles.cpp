@@ -1,12 +1,11 @@
 #include "SoundFiles.h"
 
-QString SoundFileName(TSound sound) {
-    switch (sound) {
-    case TSound::Start: return QStringLiteral("Start.wav");
-    case TSound::Move: return QStringLiteral("Move.wav");
-    case TSound::Copy: return QStringLiteral("Copy.wav");
-    case TSound::Capture: return QStringLiteral("eat.wav");
-    case TSound::Win: return QStringLiteral("PlayerWin.wav");
-    }
-    return {};
-}
+#include "MediaFileNames.h"
+
+#include <iterator>
+
+static_assert(std::size(kSoundFileNames) == static_cast<std::size_t>(TSound::Win) + 1, "a file for each sound");
+
+QString SoundFileName(TSound sound) { return QString::fromLatin1(kSoundFileNames[static_cast<std::size_t>(sound)]); }
+
+QString ClipFileName() { return QString::fromLatin1(kClipFileName); }

@@ -6,3 +6,5 @@
 
 // The file each of the game's sounds is played from.
 QString SoundFileName(TSound sound);
+// The victory clip's file.
+QString ClipFileName();

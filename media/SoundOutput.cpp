@@ -22,8 +22,8 @@ constexpr int kFeedMs = 10;
 // samples are heard.
 constexpr int kTailMs = 150;
 // The connection stays this long after a sound for the next one: a fresh
-// connection is several round trips to the server, which on a loaded
-// machine held a sound back by up to a tenth of a second.
+// connection is several round trips to the server, which hold the next
+// sound back.
 constexpr int kLingerMs = 3000;
 // How long the end waits for the sound thread, which closes the connection
 // within milliseconds unless the server has stalled.

@@ -1,10 +1,9 @@
 #include "ChoiceGroup.h"
 
-#include <QApplication>
+#include "ZoomedStyle.h"
+
 #include <QBoxLayout>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -12,26 +11,18 @@
 namespace {
 // The application's style with its round buttons and their spacing at a
 // zoom: the style draws a button into whatever box it is given.
-class TZoomedRadioStyle : public QProxyStyle {
+class TZoomedRadioStyle : public TZoomedStyle {
 public:
+    // The group's title room is at least a check box's height.
     TZoomedRadioStyle(TZoom zoom, QObject* owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom) {
-        setParent(owner);
-    }
+        : TZoomedStyle(zoom, {PM_IndicatorWidth, PM_IndicatorHeight, PM_RadioButtonLabelSpacing}, owner) {}
 
+    // Rounded down: rounded up, the circle came a pixel taller than the rows
+    // the group shares out.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-        // Rounded down: rounded up, the circle came a pixel taller than
-        // the rows the group shares out.
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return static_cast<int>(pixels * zoom_.Factor());
-        // The group's title room is at least a check box's height.
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_RadioButtonLabelSpacing: return zoom_(pixels);
-        default: return pixels;
-        }
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return static_cast<int>(QProxyStyle::pixelMetric(metric, option, widget) * Zoom().Factor());
+        return TZoomedStyle::pixelMetric(metric, option, widget);
     }
 
     // The group's frame margins at the zoom too: the style's stay whole,
@@ -43,14 +34,12 @@ public:
         const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         // The title's text is at the zoom already, through the font.
         const int title = box && !box->text.isEmpty() ? option->fontMetrics.height() : 0;
-        const int top = title + zoom_(std::max(0, rect.top() - option->rect.top() - title));
-        return option->rect.adjusted(zoom_(rect.left() - option->rect.left()), top,
-                                     zoom_(rect.right() - option->rect.right()),
-                                     zoom_(rect.bottom() - option->rect.bottom()));
+        const TZoom zoom = Zoom();
+        const int top = title + zoom(std::max(0, rect.top() - option->rect.top() - title));
+        return option->rect.adjusted(zoom(rect.left() - option->rect.left()), top,
+                                     zoom(rect.right() - option->rect.right()),
+                                     zoom(rect.bottom() - option->rect.bottom()));
     }
-
-private:
-    TZoom zoom_;
 };
 }  // namespace
 

@@ -1,10 +1,14 @@
 #include "GameFileText.h"
 
+#include "BoardSizes.h"
+
 #include <QDir>
 
 #include <cerrno>
 
 namespace {
+
+QString Listed(std::span<const int> numbers) { return QString::fromStdString(ListedText(numbers, ", ", " или ")); }
 
 QString Expected(const TGameFileError& error) {
     switch (error.Expected) {
@@ -15,9 +19,9 @@ QString Expected(const TGameFileError& error) {
     case TFileExpected::Header: return QStringLiteral("заголовок «zolvex-game 1»");
     case TFileExpected::Version: return QStringLiteral("версия 1");
     case TFileExpected::Key: return QStringLiteral("ключ «%1»").arg(QString::fromStdString(error.Word));
-    case TFileExpected::Size: return QStringLiteral("размер 4, 5 или 6");
+    case TFileExpected::Size: return QStringLiteral("размер ") + Listed(kBoardSizes);
     case TFileExpected::Side: return QStringLiteral("red или blue");
-    case TFileExpected::Player: return QStringLiteral("person или computer 1, 2 или 3");
+    case TFileExpected::Player: return QStringLiteral("person или computer ") + Listed(kComputerLevelNumbers);
     case TFileExpected::ColumnCount:
         return QStringLiteral("%1 строк столбцов для размера %2").arg(error.Count).arg(error.Of);
     case TFileExpected::ColumnLength: return QStringLiteral("%1 клеток в столбце %2").arg(error.Count).arg(error.Of);

@@ -1,5 +1,7 @@
 #include "KeyTable.h"
 
+#include "BoardSizes.h"
+
 #include <QKeySequence>
 #include <QStringList>
 
@@ -11,6 +13,13 @@ constexpr auto kShift = Qt::ShiftModifier;
 
 bool IsLetterOrDigit(Qt::Key key) {
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
+// The size's digit chooses it.
+std::vector<QKeyCombination> SizeKeys() {
+    std::vector<QKeyCombination> keys;
+    for (int size : kBoardSizes) keys.push_back(Qt::Key(Qt::Key_0 + size));
+    return keys;
 }
 
 const TKeyBinding* Find(QKeyCombination pressed) {
@@ -47,7 +56,7 @@ const std::vector<TKeyBinding>& KeyBindings() {
         {{Qt::Key_PageDown}, TKeyCommand::NextBall, "the cursor to the next ball of the side to move"},
         {{Qt::Key_PageUp}, TKeyCommand::PreviousBall, "the cursor to its previous ball"},
         {{Qt::Key_N}, TKeyCommand::NextMovable, "the cursor to its next ball that can move"},
-        {{Qt::Key_4, Qt::Key_5, Qt::Key_6}, TKeyCommand::BoardSize, "setup: the board size"},
+        {SizeKeys(), TKeyCommand::BoardSize, "setup: the board size"},
         {{Qt::Key_R}, TKeyCommand::RedFirst, "setup: red moves first"},
         {{Qt::Key_B}, TKeyCommand::BlueFirst, "setup: blue moves first"},
         {{Qt::Key_M}, TKeyCommand::Sound, "sound on or off"},

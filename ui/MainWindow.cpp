@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "Announcer.h"
+#include "BoardSizes.h"
 #include "BoardWidget.h"
 #include "CellName.h"
 #include "ChoiceGroup.h"
@@ -44,8 +45,17 @@ constexpr QSize kDesignClient{674, 477};
 constexpr QPoint kBoardOrigin{85, 20};
 constexpr int kDesignSize = 5;
 
-const QStringList kPlayerKinds = {QStringLiteral("Чел."), QStringLiteral("ИИ 1"), QStringLiteral("ИИ 2"),
-                                  QStringLiteral("ИИ 3")};
+QStringList SizeChoices() {
+    QStringList sizes;
+    for (int size : kBoardSizes) sizes << QString::number(size);
+    return sizes;
+}
+
+QStringList PlayerChoices() {
+    QStringList kinds = {QStringLiteral("Чел.")};
+    for (int level : kComputerLevelNumbers) kinds << QStringLiteral("ИИ %1").arg(level);
+    return kinds;
+}
 
 enum TEdge { kNear = 1, kFar = 2 };  // left or top, right or bottom
 
@@ -149,14 +159,15 @@ void TMainWindow::CreateControls() {
         counts_[side] = label;
     }
 
-    sizeGroup_ = new TChoiceGroup(QStringLiteral(" Размер доски "), {"4", "5", "6"}, Qt::Horizontal, this);
-    sizeGroup_->Choose(kDesignSize - 4);
+    sizeGroup_ = new TChoiceGroup(QStringLiteral(" Размер доски "), SizeChoices(), Qt::Horizontal, this);
+    sizeGroup_->Choose(static_cast<int>(BoardSizeIndex(kDesignSize)));
     sizeGroup_->setAccessibleName(sizeGroup_->title().trimmed());
-    connect(sizeGroup_, &TChoiceGroup::chosen, this, [this](int index) { ChooseSize(index + 4); });
+    connect(sizeGroup_, &TChoiceGroup::chosen, this,
+            [this](int index) { ChooseSize(kBoardSizes[static_cast<std::size_t>(index)]); });
 
     const char* const playerHints[] = {"Кто играет Красным?", "Кто играет Синим?"};
     for (TCellState side : {csRed, csBlue}) {
-        auto* group = new TChoiceGroup(QString(), kPlayerKinds, Qt::Vertical, this);
+        auto* group = new TChoiceGroup(QString(), PlayerChoices(), Qt::Vertical, this);
         group->Choose(0);
         group->setToolTip(QString::fromUtf8(playerHints[side]));
         group->setAccessibleName(group->toolTip());
@@ -485,8 +496,8 @@ bool TMainWindow::OpenFrom(const QString& path) {
 
 // The size and player groups show the loaded game's.
 void TMainWindow::ShowLoadedControls(int sizeBefore) {
-    sizeGroup_->Choose(game_.Size() - 4);
-    for (TCellState side : {csRed, csBlue}) players_[side]->Choose(static_cast<int>(game_.Player(side)));
+    sizeGroup_->Choose(static_cast<int>(BoardSizeIndex(game_.Size())));
+    for (TCellState side : {csRed, csBlue}) players_[side]->Choose(NumberOf(game_.Player(side)));
     if (game_.Size() == sizeBefore) return;
     FitZoom();
     KeepOnScreen(*this);

@@ -2,40 +2,11 @@
 
 #include "DialogFonts.h"
 #include "Placement.h"
+#include "ZoomedStyle.h"
 
-#include <QApplication>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 
 namespace {
-// The application's style with a message box's icon, margins and spacing
-// at a zoom; the buttons follow the box's font.
-class TZoomedBoxStyle : public QProxyStyle {
-public:
-    TZoomedBoxStyle(TZoom zoom, QObject* owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom) {
-        setParent(owner);
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-        case PM_MessageBoxIconSize:
-        case PM_LayoutLeftMargin:
-        case PM_LayoutTopMargin:
-        case PM_LayoutRightMargin:
-        case PM_LayoutBottomMargin:
-        case PM_LayoutHorizontalSpacing:
-        case PM_LayoutVerticalSpacing: return zoom_(pixels);
-        default: return pixels;
-        }
-    }
-
-private:
-    TZoom zoom_;
-};
-
 QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, const QString& title,
                         const QString& text) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
@@ -45,7 +16,14 @@ QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, con
     // parent.
     box->setWindowModality(Qt::ApplicationModal);
     box->setFont(zoom(DialogFont()));
-    if (!zoom.IsDesign()) box->setStyle(new TZoomedBoxStyle(zoom, box));
+    // The icon, margins and spacing at the zoom; the buttons follow the box's font.
+    if (!zoom.IsDesign())
+        box->setStyle(
+            new TZoomedStyle(zoom,
+                             {QStyle::PM_MessageBoxIconSize, QStyle::PM_LayoutLeftMargin, QStyle::PM_LayoutTopMargin,
+                              QStyle::PM_LayoutRightMargin, QStyle::PM_LayoutBottomMargin,
+                              QStyle::PM_LayoutHorizontalSpacing, QStyle::PM_LayoutVerticalSpacing},
+                             box));
     box->setIcon(icon);  // its picture at the style's size
     return box;
 }

@@ -123,8 +123,7 @@ QString FirstText(TCellState side) {
 }
 
 QString PlayerText(TCellState side, TPlayerKind kind) {
-    const QString who =
-        IsComputerKind(kind) ? QStringLiteral("ИИ %1").arg(static_cast<int>(kind)) : QStringLiteral("человек");
+    const QString who = IsComputerKind(kind) ? QStringLiteral("ИИ %1").arg(NumberOf(kind)) : QStringLiteral("человек");
     return QStringLiteral("%1 играет %2").arg(side == csRed ? QStringLiteral("Красным") : QStringLiteral("Синим"), who);
 }
 

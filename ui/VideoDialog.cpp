@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Placement.h"
+#include "SoundFiles.h"
 #include "VideoView.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ void TVideoDialog::Play() {
     if (mainWindow_) CenterByFrame(*this, CurrentFrame(*mainWindow_));
     playing_ = true;
     open();
-    view_->Play(files_.Find(QStringLiteral("video.AVI")));
+    view_->Play(files_.Find(ClipFileName()));
 }
 
 void TVideoDialog::Close() {

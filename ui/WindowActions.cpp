@@ -1,5 +1,6 @@
 #include "WindowActions.h"
 
+#include "BoardSizes.h"
 #include "ChoiceGroup.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
@@ -88,13 +89,13 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
 // One action a size, as a click on its item in the size group.
 void TWindowActions::AddSizeActions() {
     TMainWindow& w = window_;
-    for (int size : {4, 5, 6}) {
+    for (int size : kBoardSizes) {
         const auto key = QKeyCombination(Qt::Key(Qt::Key_0 + size));
         Add(
             TKeyCommand::BoardSize, QStringLiteral("Размер доски %1").arg(size),
             [&w, size] {
                 TChoiceGroup& group = *w.SizeGroup();
-                if (group.isVisible() && group.isEnabled()) group.Choose(size - 4);
+                if (group.isVisible() && group.isEnabled()) group.Choose(static_cast<int>(BoardSizeIndex(size)));
             },
             [&w] { return w.Flow().State() == TFlowState::Setup; }, {key});
     }

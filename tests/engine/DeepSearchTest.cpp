@@ -85,9 +85,7 @@ TEST(DeepSearch, MovesAreLegalAndTheTimeLimitHolds) {
     std::mt19937 random(7);
     TDeepSearch search;
     for (int k = 0; k < 30; ++k) {
-        const int size = 4 + k % 3;
-        const TPosition p = PositionOf(size, RandomColumns(size, random));
-        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto [p, side] = RandomCase(k, random);
         const auto start = std::chrono::steady_clock::now();
         const TDeepChoice choice = search.Think(p, side, {20, 0});
         const auto took = std::chrono::steady_clock::now() - start;
@@ -183,9 +181,7 @@ namespace {
 TEST(DeepSearch, LinesOfADepthAreRankedByTheirScores) {
     std::mt19937 random(35);
     for (int k = 0; k < 12; ++k) {
-        const int size = 4 + k % 3;
-        const TPosition p = PositionOf(size, RandomColumns(size, random));
-        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto [p, side] = RandomCase(k, random);
         TDeepLimits limits;
         limits.Depth = 5;
         limits.Lines = 4;
@@ -232,9 +228,7 @@ TEST(DeepSearch, AnEarlierPositionScoresAsADraw) {
     std::mt19937 random(3);
     int turnedAway = 0;
     for (int k = 0; k < 60; ++k) {
-        const int size = 4 + k % 3;
-        const TPosition p = PositionOf(size, RandomColumns(size, random));
-        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto [p, side] = RandomCase(k, random);
         TDeepLimits limits;
         limits.Depth = 4;
         const TDeepChoice plain = TDeepSearch().Think(p, side, limits);

@@ -115,6 +115,19 @@ TEST(Gtp, ListsItsCommands) {
               "zolvex-threads\nzolvex-depth\nzolvex-nodes\n\n");
 }
 
+// What list_commands names is what the session answers: each listed
+// command is known and answered, if only with its usage, and a command
+// past the list is neither.
+TEST(Gtp, AnswersExactlyTheListedCommands) {
+    std::istringstream listed(Gtp("list_commands\n").Out.substr(2));
+    for (std::string command; std::getline(listed, command) && !command.empty();) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Gtp("known_command " + command + "\n").Out, "= true\n\n");
+        EXPECT_EQ(Gtp(command + "\n").Out.find("unknown command"), std::string::npos);
+    }
+    EXPECT_EQ(Gtp("known_command solve\nsolve\n").Out, "= false\n\n? unknown command\n\n");
+}
+
 // Each line is preprocessed as the protocol has it, and an overlong one is
 // answered once and skipped; the session goes on to answer "name".
 // A node limit gives the same moves in every session, whatever the time

@@ -22,9 +22,7 @@ bool Legal(const TPosition& p, TCellState side, TMove move) {
 TEST(ParallelSearch, FixedDepthMoveIsLegalAndScoresAsOneThread) {
     std::mt19937 random(35);
     for (int k = 0; k < 30; ++k) {
-        const int size = 4 + k % 3;
-        const TPosition p = PositionOf(size, RandomColumns(size, random));
-        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto [p, side] = RandomCase(k, random);
         TDeepLimits limits;
         limits.Depth = 5;
         const TDeepChoice one = TDeepSearch().Think(p, side, limits);
@@ -53,9 +51,7 @@ TEST(ParallelSearch, TimedAndStoppedSearchesOnManyThreadsGiveLegalMoves) {
     std::mt19937 random(7);
     TDeepSearch search;
     for (int k = 0; k < 6; ++k) {
-        const int size = 4 + k % 3;
-        const TPosition p = PositionOf(size, RandomColumns(size, random));
-        const TCellState side = k % 2 ? csBlue : csRed;
+        const auto [p, side] = RandomCase(k, random);
         TDeepLimits limits;
         limits.ThinkMs = 30;
         limits.Threads = 4;

@@ -45,3 +45,8 @@ TPosition PositionOf(int size, const std::vector<std::string>& columns) {
     if (p.Masks->Size() != size) throw std::invalid_argument("columns of another size");
     return p;
 }
+
+TRandomCase RandomCase(int k, std::mt19937& random) {
+    const int size = 4 + k % 3;
+    return {PositionOf(size, RandomColumns(size, random)), k % 2 ? csBlue : csRed};
+}

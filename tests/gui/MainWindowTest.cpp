@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "BoardWidget.h"
 #include "PictureButton.h"
 #include "ProgramFixture.h"
@@ -129,6 +130,16 @@ TEST_F(MainWindow, TwoPersonsPlayAWholeGame) {
     EXPECT_TRUE(Window().StartButton()->isVisible());
     EXPECT_EQ(Window().cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Sounds.Played.empty()) << "sound was off";
+}
+
+TEST_F(MainWindow, TheSizeGroupOffersTheListedSizes) {
+    ASSERT_EQ(Window().SizeGroup()->ItemCount(), static_cast<int>(kBoardSizes.size()));
+    for (int k = 0; k < Window().SizeGroup()->ItemCount(); ++k) {
+        const int size = kBoardSizes[static_cast<std::size_t>(k)];
+        EXPECT_EQ(Window().SizeGroup()->ItemText(k), QString::number(size));
+        ChooseItem(Window().SizeGroup(), k);
+        EXPECT_EQ(Game().Size(), size);
+    }
 }
 
 TEST_F(MainWindow, SizeChangeResizesTheWindowAndMovesAnchoredControls) {

@@ -16,11 +16,13 @@ void Put(const QString& directory, const QString& name) {
     file.write("x");
 }
 
-// The current directory first, then the given ones in order; what is not a
-// readable regular file does not count.
-TEST(DataFiles, LooksInTheCurrentDirectoryThenInEachGivenOneInOrder) {
+// The given directories in order, never the current one: a stray clip in
+// the folder the program starts from is not opened. What is not a readable
+// regular file does not count.
+TEST(DataFiles, LooksInEachGivenDirectoryInOrderAndNeverInTheCurrentOne) {
     QTemporaryDir root;
     const QString current = root.filePath("current"), first = root.filePath("first"), second = root.filePath("second");
+    Put(current, "video.AVI");
     Put(current, "here.wav");
     Put(first, "here.wav");
     Put(first, "first.wav");
@@ -32,8 +34,9 @@ TEST(DataFiles, LooksInTheCurrentDirectoryThenInEachGivenOneInOrder) {
     ASSERT_TRUE(QDir::setCurrent(current));
     const TDataFiles files({first, QString(), second});
 
-    EXPECT_EQ(files.SearchPath(), (QStringList{QDir::currentPath(), first, second}));
-    EXPECT_EQ(files.Find("here.wav"), QDir(current).absoluteFilePath("here.wav"));
+    EXPECT_EQ(files.SearchPath(), (QStringList{first, second}));
+    EXPECT_EQ(files.Find("video.AVI"), QString());
+    EXPECT_EQ(files.Find("here.wav"), first + "/here.wav");
     EXPECT_EQ(files.Find("first.wav"), first + "/first.wav");
     EXPECT_EQ(files.Find("second.wav"), second + "/second.wav");
     EXPECT_EQ(files.Find("folder.wav"), second + "/folder.wav");

@@ -13,6 +13,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(playerCategory, "qt.multimedia.player")
 Q_LOGGING_CATEGORY(pulseCategory, "qt.multimedia.pulseaudio.output")
+// As Qt 6.5 and later name the FFmpeg backend's audio renderer.
+Q_LOGGING_CATEGORY(rendererCategory, "qt.multimedia.ffmpeg.audiorenderer")
 
 // What the code writes to standard error while it runs.
 QString StandardError(const std::function<void()>& code) {
@@ -40,7 +42,8 @@ TEST(MediaNotice, TellsSoundAndClipProblemsApartOnceEach) {
         qCWarning(playerCategory, "No decoder available for type 'video/x-h265'");
         qCWarning(playerCategory, "Could not demultiplex stream.");
         qCInfo(playerCategory, "Using a decoder");
-        qCWarning(pulseCategory, "Stream error: Connection terminated");
+        qCWarning(rendererCategory, "Stream error: Connection terminated");
+        qCWarning(pulseCategory, "Stream error: Connection refused");
         qWarning("PulseAudioService: pa_context_connect() failed");
         qWarning("No audio device detected");
         ReportSoundProblem(QStringLiteral("no audio output device"));

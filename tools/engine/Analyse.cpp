@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "Game.h"
 #include "GameFile.h"
+#include "ListedText.h"
 #include "MoveText.h"
 #include "Options.h"
 #include "PositionReader.h"
@@ -79,7 +80,9 @@ int RunAnalyse(const std::vector<std::string>& args, std::istream& in, std::ostr
                 OneFile(file, "analyse"));
     const bool deep = think || depth;
     if (level && deep) Fail("analyse: --level names a level, --think and --depth the deep player: give one");
-    if (!level && !deep) Fail("analyse: expected --level 1|2|3, or --think MS or --depth D for the deep player");
+    if (!level && !deep)
+        Fail("analyse: expected --level " + ListedText(kComputerLevelNumbers, "|", "|") +
+             ", or --think MS or --depth D for the deep player");
     if ((lines || json || threads) && !deep) Fail("analyse: --multipv, --threads and --json are for the deep player");
     const TDeepTextStyle style{lines.value_or(1) > 1, json};
 

@@ -1,6 +1,8 @@
 #include "Arguments.h"
 
+#include "BoardSizes.h"
 #include "DeepSearch.h"
+#include "PlayerKind.h"
 
 #include <charconv>
 
@@ -13,8 +15,8 @@ std::optional<std::uint64_t> DecimalValue(const std::string& word) {
 }
 
 const TWholeRange kSeedRange{0, 4294967295U, "a whole number from 0 to 4294967295"};
-const TWholeRange kLevelRange{1, 3, "1, 2 or 3"};
-const TWholeRange kSizeRange{4, 6, "4, 5 or 6"};
+const TWholeRange kLevelRange{1, kComputerLevelCount, ListedText(kComputerLevelNumbers, ", ", " or ")};
+const TWholeRange kSizeRange{kBoardSizes.front(), kBoardSizes.back(), BoardSizesText(", ", " or ")};
 const TWholeRange kGamesRange{1, 1000000, "a whole number from 1 to 1000000"};
 const TWholeRange kThinkRange{1, 3600000, "milliseconds from 1 to 3600000"};
 const TWholeRange kSearchDepthRange{1, 64, "a whole number from 1 to 64"};

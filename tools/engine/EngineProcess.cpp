@@ -38,8 +38,6 @@ bool Ready(int fd, short events, TEngineProcess::TDeadline deadline) {
 // The pipes close on exec, so no other engine started beside this one holds
 // them open past its end.
 TEngineProcess::TEngineProcess(const std::string& command) {
-    // An engine that has ended is a message naming it, not the runner's end.
-    std::signal(SIGPIPE, SIG_IGN);
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0) SystemFailure("cannot make a pipe");

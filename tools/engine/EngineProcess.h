@@ -24,7 +24,8 @@ public:
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;
 
-    // All of text to the program's input, by deadline.
+    // All of text to the program's input, by deadline. A program that has
+    // ended is Ended only where SIGPIPE is ignored, as the tool's main does.
     TIo Write(std::string_view text, TDeadline deadline);
     // Whatever the program has written, at most most bytes, appended to
     // into as soon as there is any, by deadline; Ended at the end of its output.

@@ -5,13 +5,42 @@
 #include "ToolIo.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
 
-const std::array<std::string, 7> kCommandNames = {"analyse", "play", "match", "perft", "gtp", "replay", "tune"};
+using TArgs = std::vector<std::string>;
+
+struct TToolCommand {
+    std::string Name;
+    std::function<int(const TArgs&, std::istream&, std::ostream&)> Run;
+};
+
+// The commands in the order the messages name them; a new command is one
+// entry here and its help.
+const std::vector<TToolCommand>& ToolCommands() {
+    static const std::vector<TToolCommand> commands = {
+        {"analyse", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunAnalyse(args, in, out); }},
+        {"play", [](const TArgs& args, std::istream&, std::ostream& out) { return RunPlay(args, out); }},
+        {"match", [](const TArgs& args, std::istream&, std::ostream& out) { return RunMatch(args, out); }},
+        {"perft", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunPerft(args, in, out); }},
+        {"gtp", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunGtp(args, in, out); }},
+        {"replay", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunReplay(args, in, out); }},
+        {"tune", [](const TArgs& args, std::istream&, std::ostream& out) { return RunTune(args, out); }},
+    };
+    return commands;
+}
+
+// "analyse, play, ... or tune".
+std::string CommandNames() {
+    const auto& commands = ToolCommands();
+    std::string names;
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == commands.size() ? " or " : ", ") + commands[k].Name;
+    return names;
+}
 
 bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
@@ -20,22 +49,18 @@ bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; 
 // --help anywhere after a command, or in place of one, prints the help.
 int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
-        if (args.empty()) Fail("expected a command, analyse, play, match, perft, gtp, replay or tune (see --help)");
+        if (args.empty()) Fail("expected a command, " + CommandNames() + " (see --help)");
         const std::string& command = args[0];
-        const bool known = std::find(kCommandNames.begin(), kCommandNames.end(), command) != kCommandNames.end();
+        const auto& commands = ToolCommands();
+        const auto found = std::find_if(commands.begin(), commands.end(),
+                                        [&command](const TToolCommand& c) { return c.Name == command; });
+        const bool known = found != commands.end();
         if (IsHelp(command) || (known && std::any_of(args.begin(), args.end(), IsHelp))) {
             Send(out, HelpText());
             return 0;
         }
-        if (command == "analyse") return RunAnalyse(args, in, out);
-        if (command == "play") return RunPlay(args, out);
-        if (command == "match") return RunMatch(args, out);
-        if (command == "perft") return RunPerft(args, in, out);
-        if (command == "gtp") return RunGtp(args, in, out);
-        if (command == "replay") return RunReplay(args, in, out);
-        if (command == "tune") return RunTune(args, out);
-        Fail("unknown command " + Quoted(command) +
-             ", expected analyse, play, match, perft, gtp, replay or tune (see --help)");
+        if (known) return found->Run(args, in, out);
+        Fail("unknown command " + Quoted(command) + ", expected " + CommandNames() + " (see --help)");
     } catch (const TBadInput& bad) {
         out.flush();
         err << "zolvex-engine: " << bad.Message << '\n';

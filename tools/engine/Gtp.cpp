@@ -1,4 +1,5 @@
 #include "Arguments.h"
+#include "BoardSizes.h"
 #include "Commands.h"
 #include "DeepSearch.h"
 #include "GtpClock.h"
@@ -13,19 +14,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-const std::vector<std::string> kCommands = {
-    "protocol_version", "name",         "version",      "known_command", "list_commands", "quit",
-    "boardsize",        "clear_board",  "setup",        "play",          "genmove",       "undo",
-    "showboard",        "final_score",  "perft",        "zolvex-think",  "time_settings", "time_left",
-    "zolvex-threads",   "zolvex-depth", "zolvex-nodes",
-};
 
 constexpr int kDefaultThinkMs = 1000;
 constexpr std::uint64_t kMaxId = 2147483647;
@@ -67,11 +62,19 @@ class TGtpSession {
 public:
     TGtpSession() { search_.Forget(); }
 
+    using TArgs = std::vector<std::string>;
     // The answer's text; sets Done on quit.
-    std::string Answer(const std::string& name, const std::vector<std::string>& args);
+    std::string Answer(const std::string& name, const TArgs& args);
     bool Done = false;
 
 private:
+    struct TCommand {
+        std::string Name;
+        std::function<std::string(TGtpSession&, const TArgs&)> Handler;
+    };
+    static const std::vector<TCommand>& Commands();
+    static const TCommand* Find(const std::string& name);
+
     void Expect(const std::vector<std::string>& args, std::size_t count, const std::string& usage) const {
         if (args.size() != count) Refuse("expected " + usage);
     }
@@ -95,12 +98,12 @@ private:
         board_.ToMove = Opponent(side);
     }
     std::string Setup(const std::vector<std::string>& args);
-    bool ClockCommand(const std::string& name, const std::vector<std::string>& args);
     std::string FinalScore() const;
     std::string GenMove(TCellState side);
-    bool SearchCommand(const std::string& name, const std::vector<std::string>& args);
+    std::uint64_t Value(const TArgs& args, const std::string& usage, std::uint64_t low, std::uint64_t high,
+                        const std::string& expected) const;
 
-    TBoard board_{StartingPosition(5), csRed};
+    TBoard board_{StartingPosition(kDefaultBoardSize), csRed};
     std::vector<TBoard> earlier_;  // for undo
     TSharedSearch& search_ = ProcessSearch();
     int thinkMs_ = kDefaultThinkMs;
@@ -127,22 +130,6 @@ int Stones(const std::string& word) {
     const std::optional<std::uint64_t> n = DecimalValue(word);
     if (!n || *n > kMaxStones) Refuse("expected a number of moves from 0 to 100000, found " + Quoted(word));
     return static_cast<int>(*n);
-}
-
-// time_settings and time_left; false for any other command.
-bool TGtpSession::ClockCommand(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "time_settings") {
-        Expect(args, 3, "time_settings MAIN BYO_YOMI STONES");
-        clock_.Settings(Seconds(args[0]), Seconds(args[1]), Stones(args[2]));
-        return true;
-    }
-    if (name == "time_left") {
-        Expect(args, 3, "time_left red|blue SECONDS STONES");
-        const TCellState side = Colour(args[0]);
-        clock_.Left(side, Seconds(args[1]), Stones(args[2]));
-        return true;
-    }
-    return false;
 }
 
 std::string TGtpSession::Setup(const std::vector<std::string>& args) {
@@ -187,121 +174,166 @@ std::string TGtpSession::GenMove(TCellState side) {
     return move;
 }
 
-// zolvex-threads, zolvex-depth and zolvex-nodes; false for any other command.
-bool TGtpSession::SearchCommand(const std::string& name, const std::vector<std::string>& args) {
-    const auto value = [&](const std::string& usage, std::uint64_t low, std::uint64_t high,
-                           const std::string& expected) {
-        Expect(args, 1, usage);
-        const std::optional<std::uint64_t> n = DecimalValue(args[0]);
-        if (!n || *n < low || *n > high) Refuse("expected " + expected);
-        return *n;
-    };
-    if (name == "zolvex-threads") {
-        threads_ =
-            static_cast<int>(value("zolvex-threads N", kThreadsRange.Low, kThreadsRange.High, kThreadsRange.Expected));
-        return true;
-    }
-    if (name == "zolvex-depth") {
-        depth_ = static_cast<int>(value("zolvex-depth D", 0, kSearchDepthRange.High, "a whole number from 0 to 64"));
-        return true;
-    }
-    if (name == "zolvex-nodes") {
-        nodes_ = value("zolvex-nodes N", 0, kNodesRange.High, "a whole number from 0 to 1000000000000");
-        return true;
-    }
-    return false;
+// A number argument within low and high.
+std::uint64_t TGtpSession::Value(const TArgs& args, const std::string& usage, std::uint64_t low, std::uint64_t high,
+                                 const std::string& expected) const {
+    Expect(args, 1, usage);
+    const std::optional<std::uint64_t> n = DecimalValue(args[0]);
+    if (!n || *n < low || *n > high) Refuse("expected " + expected);
+    return *n;
 }
 
-std::string TGtpSession::Answer(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "protocol_version") {
-        Expect(args, 0, "protocol_version");
-        return "2";
-    }
-    if (name == "name") {
-        Expect(args, 0, "name");
-        return "zolvex-engine";
-    }
-    if (name == "version") {
-        Expect(args, 0, "version");
-        return ZOLVEX_VERSION;
-    }
-    if (name == "known_command") {
-        Expect(args, 1, "known_command COMMAND");
-        return std::find(kCommands.begin(), kCommands.end(), args[0]) != kCommands.end() ? "true" : "false";
-    }
-    if (name == "list_commands") {
-        Expect(args, 0, "list_commands");
-        std::string list;
-        for (const std::string& command : kCommands) list += (list.empty() ? "" : "\n") + command;
-        return list;
-    }
-    if (name == "quit") {
-        Expect(args, 0, "quit");
-        Done = true;
-        return "";
-    }
-    if (name == "boardsize") {
-        Expect(args, 1, "boardsize 4|5|6");
-        const std::optional<std::uint64_t> size = DecimalValue(args[0]);
-        if (!size || *size < 4 || *size > 6) Refuse("unacceptable size");
-        Restart({StartingPosition(static_cast<int>(*size)), csRed});
-        return "";
-    }
-    if (name == "clear_board") {
-        Expect(args, 0, "clear_board");
-        Restart({StartingPosition(board_.Position.Masks->Size()), csRed});
-        return "";
-    }
-    if (name == "setup") return Setup(args);
-    if (name == "play") {
-        Expect(args, 3, "play red|blue C,I C,I");
-        const TCellState side = Colour(args[0]);
-        ExpectGameGoesOn();
-        try {
-            Move(side, MoveOfText(board_.Position, side, args[1], args[2]));
-        } catch (const std::invalid_argument& bad) {
-            Refuse(std::string("illegal move: ") + bad.what());
-        }
-        return "";
-    }
-    if (name == "genmove") {
-        Expect(args, 1, "genmove red|blue");
-        const TCellState side = Colour(args[0]);
-        ExpectGameGoesOn();
-        return GenMove(side);
-    }
-    if (name == "undo") {
-        Expect(args, 0, "undo");
-        if (earlier_.empty()) Refuse("cannot undo");
-        board_ = earlier_.back();
-        earlier_.pop_back();
-        return "";
-    }
-    if (name == "showboard") {
-        Expect(args, 0, "showboard");
-        std::string board = std::string(board_.ToMove == csRed ? "red" : "blue") + " to move";
-        for (const std::string& column : ColumnsOfPosition(board_.Position)) board += "\n" + column;
-        return board;
-    }
-    if (name == "final_score") {
-        Expect(args, 0, "final_score");
-        return FinalScore();
-    }
-    if (name == "perft") {
-        Expect(args, 1, "perft DEPTH");
-        const std::optional<std::uint64_t> depth = DecimalValue(args[0]);
-        if (!depth || *depth > kGtpPerftDepthRange.High) Refuse("expected " + kGtpPerftDepthRange.Expected);
-        return std::to_string(Perft(board_.Position, board_.ToMove, static_cast<int>(*depth)));
-    }
-    if (ClockCommand(name, args) || SearchCommand(name, args)) return "";
-    if (name == "zolvex-think") {
-        Expect(args, 1, "zolvex-think MS");
-        const std::optional<std::uint64_t> ms = DecimalValue(args[0]);
-        if (!ms || *ms < kThinkRange.Low || *ms > kThinkRange.High) Refuse("expected " + kThinkRange.Expected);
-        thinkMs_ = static_cast<int>(*ms);
-        return "";
-    }
-    Refuse("unknown command");
+// Every command and its answer, in the order list_commands gives them.
+const std::vector<TGtpSession::TCommand>& TGtpSession::Commands() {
+    using S = TGtpSession;
+    static const std::vector<TCommand> commands = {
+        {"protocol_version",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "protocol_version");
+             return std::string("2");
+         }},
+        {"name",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "name");
+             return std::string("zolvex-engine");
+         }},
+        {"version",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "version");
+             return std::string(ZOLVEX_VERSION);
+         }},
+        {"known_command",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 1, "known_command COMMAND");
+             return std::string(Find(args[0]) ? "true" : "false");
+         }},
+        {"list_commands",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "list_commands");
+             std::string list;
+             for (const TCommand& command : Commands()) list += (list.empty() ? "" : "\n") + command.Name;
+             return list;
+         }},
+        {"quit",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "quit");
+             s.Done = true;
+             return std::string();
+         }},
+        {"boardsize",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 1, "boardsize " + BoardSizesText("|", "|"));
+             const std::optional<std::uint64_t> size = DecimalValue(args[0]);
+             if (!size || !IsBoardSize(*size)) Refuse("unacceptable size");
+             s.Restart({StartingPosition(static_cast<int>(*size)), csRed});
+             return std::string();
+         }},
+        {"clear_board",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "clear_board");
+             s.Restart({StartingPosition(s.board_.Position.Masks->Size()), csRed});
+             return std::string();
+         }},
+        {"setup", [](S& s, const TArgs& args) { return s.Setup(args); }},
+        {"play",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 3, "play red|blue C,I C,I");
+             const TCellState side = s.Colour(args[0]);
+             s.ExpectGameGoesOn();
+             try {
+                 s.Move(side, MoveOfText(s.board_.Position, side, args[1], args[2]));
+             } catch (const std::invalid_argument& bad) {
+                 Refuse(std::string("illegal move: ") + bad.what());
+             }
+             return std::string();
+         }},
+        {"genmove",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 1, "genmove red|blue");
+             const TCellState side = s.Colour(args[0]);
+             s.ExpectGameGoesOn();
+             return s.GenMove(side);
+         }},
+        {"undo",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "undo");
+             if (s.earlier_.empty()) Refuse("cannot undo");
+             s.board_ = s.earlier_.back();
+             s.earlier_.pop_back();
+             return std::string();
+         }},
+        {"showboard",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "showboard");
+             std::string board = std::string(s.board_.ToMove == csRed ? "red" : "blue") + " to move";
+             for (const std::string& column : ColumnsOfPosition(s.board_.Position)) board += "\n" + column;
+             return board;
+         }},
+        {"final_score",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 0, "final_score");
+             return s.FinalScore();
+         }},
+        {"perft",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 1, "perft DEPTH");
+             const std::optional<std::uint64_t> depth = DecimalValue(args[0]);
+             if (!depth || *depth > kGtpPerftDepthRange.High) Refuse("expected " + kGtpPerftDepthRange.Expected);
+             return std::to_string(Perft(s.board_.Position, s.board_.ToMove, static_cast<int>(*depth)));
+         }},
+        {"zolvex-think",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 1, "zolvex-think MS");
+             const std::optional<std::uint64_t> ms = DecimalValue(args[0]);
+             if (!ms || *ms < kThinkRange.Low || *ms > kThinkRange.High) Refuse("expected " + kThinkRange.Expected);
+             s.thinkMs_ = static_cast<int>(*ms);
+             return std::string();
+         }},
+        {"time_settings",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 3, "time_settings MAIN BYO_YOMI STONES");
+             s.clock_.Settings(Seconds(args[0]), Seconds(args[1]), Stones(args[2]));
+             return std::string();
+         }},
+        {"time_left",
+         [](S& s, const TArgs& args) {
+             s.Expect(args, 3, "time_left red|blue SECONDS STONES");
+             const TCellState side = s.Colour(args[0]);
+             s.clock_.Left(side, Seconds(args[1]), Stones(args[2]));
+             return std::string();
+         }},
+        {"zolvex-threads",
+         [](S& s, const TArgs& args) {
+             s.threads_ = static_cast<int>(
+                 s.Value(args, "zolvex-threads N", kThreadsRange.Low, kThreadsRange.High, kThreadsRange.Expected));
+             return std::string();
+         }},
+        {"zolvex-depth",
+         [](S& s, const TArgs& args) {
+             s.depth_ = static_cast<int>(
+                 s.Value(args, "zolvex-depth D", 0, kSearchDepthRange.High, "a whole number from 0 to 64"));
+             return std::string();
+         }},
+        {"zolvex-nodes",
+         [](S& s, const TArgs& args) {
+             s.nodes_ = s.Value(args, "zolvex-nodes N", 0, kNodesRange.High, "a whole number from 0 to 1000000000000");
+             return std::string();
+         }},
+    };
+    return commands;
+}
+
+const TGtpSession::TCommand* TGtpSession::Find(const std::string& name) {
+    const auto& commands = Commands();
+    const auto found =
+        std::find_if(commands.begin(), commands.end(), [&name](const TCommand& c) { return c.Name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+std::string TGtpSession::Answer(const std::string& name, const TArgs& args) {
+    const TCommand* command = Find(name);
+    if (!command) Refuse("unknown command");
+    return command->Handler(*this, args);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "Commands.h"
 #include "GameFile.h"
 #include "MatchOpenings.h"
@@ -52,7 +53,7 @@ struct TGameOutcome {
 struct TMatchSettings {
     TPlayerChoice A;
     TPlayerChoice B;
-    int Size = 5;
+    int Size = kDefaultBoardSize;
     int Games = 2;
     int MoveCap = kDefaultMoveCap;
     int Jobs = 1;
@@ -372,7 +373,7 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out) {
     if (!a || !b) Fail("match: expected --a PLAYER and --b PLAYER");
     settings.A = *a;
     settings.B = *b;
-    settings.Size = size.value_or(5);
+    settings.Size = size.value_or(kDefaultBoardSize);
     settings.Games = games.value_or(2);
     if (settings.Games % 2 != 0)
         Fail("--games: expected an even number, the games being played in pairs, found " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "CellState.h"
 #include "MoveGen.h"
 #include "Position.h"
@@ -13,7 +14,7 @@
 // Where a pair of games starts: the layout, the side to move first and the
 // opening moves both games play before the players take over.
 struct TOpening {
-    TPosition Layout{5};
+    TPosition Layout{kDefaultBoardSize};
     TCellState First = csRed;
     std::vector<TMove> Moves;
 };
@@ -37,7 +38,7 @@ private:
     TOpening Draw();
 
     std::vector<TOpening> fixed_;  // from a file
-    int size_ = 5;
+    int size_ = kDefaultBoardSize;
     int plies_ = 0;
     std::mt19937_64 random_;
     std::unordered_set<std::uint64_t> started_;  // the random openings' positions so far

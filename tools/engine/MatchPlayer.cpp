@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Engine.h"
 #include "GtpEngine.h"
+#include "ListedText.h"
 #include "MoveText.h"
 #include "PositionText.h"
 #include "Zobrist.h"
@@ -136,7 +137,8 @@ TDeepLimits DeepLimitsOf(const std::string& rest, const std::function<void()>& b
 
 TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& text) {
     const std::string expected =
-        "1, 2, 3, deep:MS, deep:MS:DEPTH (each part may also be ms=, depth=, nodes= or threads=N) or gtp:COMMAND";
+        ListedText(kComputerLevelNumbers, ", ", ", ") +
+        ", deep:MS, deep:MS:DEPTH (each part may also be ms=, depth=, nodes= or threads=N) or gtp:COMMAND";
     const auto bad = [&] { Fail(option + ": expected " + expected + ", found " + Quoted(text)); };
     TPlayerChoice choice;
     choice.Text = text;
@@ -152,7 +154,7 @@ TPlayerChoice ParsePlayerChoice(const std::string& option, const std::string& te
         return choice;
     }
     const auto level = DecimalValue(text);
-    if (!level || *level < kLevelRange.Low || *level > kLevelRange.High) bad();
+    if (!level || !IsComputerLevel(*level)) bad();
     choice.Level = static_cast<int>(*level);
     return choice;
 }

@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "Commands.h"
 #include "MoveText.h"
 #include "Options.h"
@@ -38,7 +39,8 @@ int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (!depth) Fail("perft: expected --depth D");
     if (size && (side || file)) Fail("perft: --size is for the default layout, --side for positions read");
     if (file && !side) Fail("perft: expected --side red|blue for the positions of FILE");
-    if (!size && !side) Fail("perft: expected --size 4|5|6, or --side red|blue and positions to read");
+    if (!size && !side)
+        Fail("perft: expected --size " + BoardSizesText("|", "|") + ", or --side red|blue and positions to read");
 
     if (size) {
         Send(out, PerftLines(StartingPosition(*size), csRed, *depth, divide));

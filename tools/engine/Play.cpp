@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "Commands.h"
 #include "DeepSearch.h"
 #include "Engine.h"
@@ -30,15 +31,14 @@ struct TPlayer {
 TOption PlayerOption(std::string word, std::optional<int>& player) {
     return {std::move(word), [&player](TArguments& words, const std::string& option) {
                 words.Once(option, player.has_value());
-                const std::string expected = "1, 2, 3 or deep";
+                const std::string expected = ListedText(kComputerLevelNumbers, ", ", ", ") + " or deep";
                 const std::string value = words.ValueOf(option, expected);
                 if (value == "deep") {
                     player = 0;
                     return;
                 }
                 const std::optional<std::uint64_t> n = DecimalValue(value);
-                if (!n || *n < kLevelRange.Low || *n > kLevelRange.High)
-                    Fail(option + ": expected " + expected + ", found " + Quoted(value));
+                if (!n || !IsComputerLevel(*n)) Fail(option + ": expected " + expected + ", found " + Quoted(value));
                 player = static_cast<int>(*n);
             }};
 }
@@ -109,9 +109,10 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out) {
                  NumberOption("--seed", seed, kSeedRange), NumberOption("--games", games, kGamesRange),
                  NumberOption("--threads", threads, kThreadsRange)},
                 NoFile("play", "reads no file"));
-    if (!size) Fail("play: expected --size 4|5|6");
-    if (!red) Fail("play: expected --red 1|2|3|deep");
-    if (!blue) Fail("play: expected --blue 1|2|3|deep");
+    if (!size) Fail("play: expected --size " + BoardSizesText("|", "|"));
+    const std::string choices = ListedText(kComputerLevelNumbers, "|", "|") + "|deep";
+    if (!red) Fail("play: expected --red " + choices);
+    if (!blue) Fail("play: expected --blue " + choices);
     const bool deep = *red == 0 || *blue == 0;
     if ((think || depth || threads) && !deep) Fail("play: --think, --depth and --threads are for a deep player");
     if (deep && !think && !depth) Fail("play: expected --think MS or --depth D for the deep player");

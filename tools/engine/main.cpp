@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     // A reader that goes away is a lost output, reported and exit status 1,
-    // not a silent death.
+    // and an engine of a match that has ended a message naming it, not a
+    // silent death.
     std::signal(SIGPIPE, SIG_IGN);
     // Unsynchronised streams read the descriptor themselves and so report a
     // read error (a directory, a closed descriptor) as one, not as the end.
