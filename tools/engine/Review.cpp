@@ -94,16 +94,26 @@ int RunReview(const std::vector<std::string>& args, std::istream& in, std::ostre
     settings.ThinkMs = think.value_or(depth ? 0 : 200);
     settings.Depth = depth.value_or(0);
     settings.Threads = threads.value_or(1);
-    // The count only helps a person watching; a file or pipe gets none.
+    // The count only helps a person watching; a file or pipe gets none. It
+    // is cleared before each line of the output, which may go to the same
+    // terminal.
     const bool showProgress = isatty(STDERR_FILENO) == 1;
     const std::string total = std::to_string(record.Moves.size());
+    const auto progress = [&](int scored) {
+        if (showProgress) err << "\rreview: " << scored << " of " << total << " moves scored" << std::flush;
+    };
+    const auto clearProgress = [&] {
+        if (showProgress) err << "\r\033[K" << std::flush;
+    };
     if (!json) Send(out, TableHead());
+    progress(0);
     TGameReviewer reviewer(settings);
     const std::vector<TMoveReview> moves = reviewer.Review(record, [&](const TMoveReview& move) {
-        if (showProgress) err << "\rreview: move " << move.Ply << " of " << total << "\033[K" << std::flush;
+        clearProgress();
         Send(out, json ? JsonLine(move) : TableLine(move));
+        progress(move.Ply);
     });
-    if (showProgress) err << "\r\033[K" << std::flush;
+    clearProgress();
     const std::array<TSideReview, 2> summary = SummaryOf(moves);
     if (json)
         Send(out,
