@@ -67,6 +67,7 @@ std::array<TSideReview, 2> SummaryOf(const std::vector<TMoveReview>& moves);
 // Called on the reviewing thread after each move is scored.
 using TReviewProgress = std::function<void(const TMoveReview&)>;
 
+// One review at a time: the reviewer owns the search it scores with.
 class TGameReviewer {
 public:
     explicit TGameReviewer(TReviewSettings settings = {});
