@@ -15,20 +15,27 @@ using TArgs = std::vector<std::string>;
 
 struct TToolCommand {
     std::string Name;
-    std::function<int(const TArgs&, std::istream&, std::ostream&)> Run;
+    std::function<int(const TArgs&, std::istream&, std::ostream&, std::ostream&)> Run;
 };
 
 // The commands in the order the messages name them; a new command is one
 // entry here and its help.
 const std::vector<TToolCommand>& ToolCommands() {
     static const std::vector<TToolCommand> commands = {
-        {"analyse", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunAnalyse(args, in, out); }},
-        {"play", [](const TArgs& args, std::istream&, std::ostream& out) { return RunPlay(args, out); }},
-        {"match", [](const TArgs& args, std::istream&, std::ostream& out) { return RunMatch(args, out); }},
-        {"perft", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunPerft(args, in, out); }},
-        {"gtp", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunGtp(args, in, out); }},
-        {"replay", [](const TArgs& args, std::istream& in, std::ostream& out) { return RunReplay(args, in, out); }},
-        {"tune", [](const TArgs& args, std::istream&, std::ostream& out) { return RunTune(args, out); }},
+        {"analyse", [](const TArgs& args, std::istream& in, std::ostream& out,
+                       std::ostream&) { return RunAnalyse(args, in, out); }},
+        {"play", [](const TArgs& args, std::istream&, std::ostream& out, std::ostream&) { return RunPlay(args, out); }},
+        {"match",
+         [](const TArgs& args, std::istream&, std::ostream& out, std::ostream&) { return RunMatch(args, out); }},
+        {"perft",
+         [](const TArgs& args, std::istream& in, std::ostream& out, std::ostream&) { return RunPerft(args, in, out); }},
+        {"gtp",
+         [](const TArgs& args, std::istream& in, std::ostream& out, std::ostream&) { return RunGtp(args, in, out); }},
+        {"replay", [](const TArgs& args, std::istream& in, std::ostream& out,
+                      std::ostream&) { return RunReplay(args, in, out); }},
+        {"review", [](const TArgs& args, std::istream& in, std::ostream& out,
+                      std::ostream& err) { return RunReview(args, in, out, err); }},
+        {"tune", [](const TArgs& args, std::istream&, std::ostream& out, std::ostream&) { return RunTune(args, out); }},
     };
     return commands;
 }
@@ -59,7 +66,7 @@ int RunEngineTool(const std::vector<std::string>& args, std::istream& in, std::o
             Send(out, HelpText());
             return 0;
         }
-        if (known) return found->Run(args, in, out);
+        if (known) return found->Run(args, in, out, err);
         Fail("unknown command " + Quoted(command) + ", expected " + CommandNames() + " (see --help)");
     } catch (const TBadInput& bad) {
         out.flush();

@@ -18,6 +18,7 @@ const std::string_view kSynopsis = R"(  zolvex-engine analyse --side red|blue --
                       [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
+  zolvex-engine review [--think MS] [--depth D] [--threads N] [--json] FILE
   zolvex-engine tune [--skip N] DIR...
   zolvex-engine --help)";
 
@@ -127,6 +128,26 @@ one and its balls:
   next red|blue       the side to move, or, when it cannot move:
   over SIDE cannot move, red R blue B winner red|blue|draw
 the count once the other side took the empty cells.)"},
+    {"review FILE",
+     R"(Reads a game file (standard input when FILE is -) with at least one
+move and scores each move with the deep player: the best move at the
+position before it, and the scores with the best move and after the move
+played, each position searched afresh for --think MS (default 200; with
+--depth D alone, no time limit) on --threads N (default 1). The score after
+a move is the next position's search. Scores are in balls from red's view,
+red's lead above 0, "end" for a game seen to its end (then the ball
+difference after the fill). The loss is the mover's: the score with the
+best move less the score after the move played, never below 0, and 0 for
+the best move. A loss of 2 balls or more is marked ?, of 5 or more ??.
+  move side played best before after loss mark      a table head, then
+  K red|blue C,I C,I C,I C,I B[ end] B[ end] L [?|??] a line per move
+  summary red|blue moves M mistakes K blunders K largest L average L
+mistakes counts the marked moves, blunders those marked ??. With --json,
+one object a line per move, {"ply":K,"side":S,"played":M,"captured":[C],
+"best":M,"before":B,"before_end":E,"after":B,"after_end":E,"loss":L,
+"mark":"?"|"??"|null}, then {"summary":{"red":{"moves":M,"mistakes":K,
+"blunders":K,"largest":L,"average":L},"blue":{...}}}. On a terminal the
+progress is shown on standard error.)"},
     {"tune DIR...",
      R"(Reads the .zolvex game files of each DIR (as match --save writes them),
 takes the position before each move after the first --skip plies, labels
@@ -157,19 +178,21 @@ const std::vector<THelpItem> kOptions = {
     {"--side red|blue", R"(The side to move in the positions read (analyse, perft); analyse of a
 game file takes the side to move there without it.)"},
     {"--level 1|2|3", "The computer player that analyse asks for its move."},
-    {"--think MS", R"(The deep player's time for a move, 1 to 3600000 ms (analyse, play).)"},
-    {"--depth D", R"(The deep player's depth, 1 to 64 (analyse, play); with --think, the
+    {"--think MS", R"(The deep player's time for a move, 1 to 3600000 ms (analyse, play,
+review).)"},
+    {"--depth D", R"(The deep player's depth, 1 to 64 (analyse, play, review); with --think, the
 first reached ends the search. For perft, the length of the sequences
 counted, 0 to 20.)"},
     {"--threads N", R"(The deep player's threads, 1 to 64, which share one table: all cores
-by default for analyse, 1 for play. The same answer on every run asks
+by default for analyse, 1 for play and review. The same answer on every run asks
 for --threads 1.)"},
     {"--multipv N", R"(analyse: the N best moves of each depth, 1 to 64, ranked by their
 scores, each on its own line with "multipv K" after the depth.)"},
     {"--json", R"(analyse: each line as one JSON object instead, with the members depth,
 multipv (with --multipv), score, balls, end (for a game seen to its end),
 nodes, nps, time and pv (a list of moves), and then
-{"move":"C,I C,I","score":S,"balls":B} or {"move":null}.)"},
+{"move":"C,I C,I","score":S,"balls":B} or {"move":null}. review: see
+there.)"},
     {"--entries", "analyse at levels 2 and 3: every candidate move first."},
     {"--size 4|5|6", R"(The board's cells per edge: play and perft from the default layout;
 match, 5 by default.)"},
