@@ -143,11 +143,11 @@ the best move. A loss of 2 balls or more is marked ?, of 5 or more ??.
   K red|blue C,I C,I C,I C,I B[ end] B[ end] L [?|??] a line per move
   summary red|blue moves M mistakes K blunders K largest L average L
 mistakes counts the marked moves, blunders those marked ??. With --json,
-one object a line per move, {"ply":K,"side":S,"played":M,"captured":[C],
-"best":M,"before":B,"before_end":E,"after":B,"after_end":E,"loss":L,
-"mark":"?"|"??"|null}, then {"summary":{"red":{"moves":M,"mistakes":K,
-"blunders":K,"largest":L,"average":L},"blue":{...}}}. On a terminal the
-progress is shown on standard error.)"},
+one JSON object a line per move, with the members ply, side, played,
+captured (a list of cells), best, before, before_end, after, after_end,
+loss and mark ("?", "??" or null), then one object {"summary": ...} with
+red and blue, each with moves, mistakes, blunders, largest and average.
+On a terminal the progress is shown on standard error.)"},
     {"tune DIR...",
      R"(Reads the .zolvex game files of each DIR (as match --save writes them),
 takes the position before each move after the first --skip plies, labels
@@ -180,8 +180,8 @@ game file takes the side to move there without it.)"},
     {"--level 1|2|3", "The computer player that analyse asks for its move."},
     {"--think MS", R"(The deep player's time for a move, 1 to 3600000 ms (analyse, play,
 review).)"},
-    {"--depth D", R"(The deep player's depth, 1 to 64 (analyse, play, review); with --think, the
-first reached ends the search. For perft, the length of the sequences
+    {"--depth D", R"(The deep player's depth, 1 to 64 (analyse, play, review); with
+--think, the first reached ends the search. For perft, the length of the sequences
 counted, 0 to 20.)"},
     {"--threads N", R"(The deep player's threads, 1 to 64, which share one table: all cores
 by default for analyse, 1 for play and review. The same answer on every run asks
