@@ -1,6 +1,7 @@
 #include "ReviewChart.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,6 +117,14 @@ void TReviewChart::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::white);
         painter.drawEllipse(PointOf(move, point->RedLead), radius, radius);
     }
+
+    // How far the edges stand from the middle, in balls.
+    painter.setPen(QColor(90, 90, 90));
+    const QString scale = QLocale(QLocale::Russian).toString(Scale(), 'f', 0);
+    painter.drawText(plot.adjusted(zoom_(4), zoom_(2), 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("красные +%1").arg(scale));
+    painter.drawText(plot.adjusted(zoom_(4), 0, 0, -zoom_(2)), Qt::AlignLeft | Qt::AlignBottom,
+                     QStringLiteral("синие +%1").arg(scale));
 
     if (moves_ > 0) {
         const double x = PointOf(chosen_, 0).x();

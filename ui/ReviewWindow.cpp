@@ -13,6 +13,7 @@
 #include "ReviewText.h"
 #include "ReviewWork.h"
 #include "Spoken.h"
+#include "WindowZoom.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -56,7 +57,9 @@ TReviewWindow::TReviewWindow(TGameRecord game, TZoom zoom, QWidget* parent, TRev
     scores_.resize(played_.size());
     CreateParts();
     for (int move = 0; move < static_cast<int>(played_.size()); ++move) ShowRow(move);
-    SetZoom(zoom_);
+    ApplyZoom(TZoom());
+    designSize_ = sizeHint();
+    SetZoom(zoom);
     Choose(0);
     work_ = std::make_unique<TReviewWork>(game_, settings, nullptr);
     connect(work_.get(), &TReviewWork::scored, this, &TReviewWindow::Scored);
@@ -118,7 +121,10 @@ void TReviewWindow::CreateParts() {
     setTabOrder(chart_, cancel_);
 }
 
-void TReviewWindow::SetZoom(TZoom zoom) {
+// The main window's zoom, or the largest step below it that the screen holds.
+void TReviewWindow::SetZoom(TZoom zoom) { ApplyZoom(FittingZoom(zoom.Percent(), designSize_, ClientRoom(*this))); }
+
+void TReviewWindow::ApplyZoom(TZoom zoom) {
     zoom_ = zoom;
     setFont(DialogFont(zoom_(12)));
     board_->SetZoom(zoom_);
@@ -131,7 +137,10 @@ void TReviewWindow::SetZoom(TZoom zoom) {
         layout->setContentsMargins(QMargins());
     }
     layout()->setContentsMargins(zoom_(10), zoom_(10), zoom_(10), zoom_(10));
+    // A shown window keeps its centre, as the main window does.
+    const QPoint centre = frameGeometry().center();
     adjustSize();
+    if (isVisible()) move(pos() + centre - frameGeometry().center());
 }
 
 void TReviewWindow::ShowRow(int move) {

@@ -34,7 +34,9 @@ public:
     static TReviewSettings DefaultSettings();
     ~TReviewWindow() override;
 
+    // The main window's zoom, as far as the screen holds this window.
     void SetZoom(TZoom zoom);
+    TZoom Zoom() const { return zoom_; }
     void Choose(int move);
     int Chosen() const { return chosen_; }
     void Cancel();
@@ -59,6 +61,7 @@ private:
         int Captured;
     };
     void CreateParts();
+    void ApplyZoom(TZoom zoom);
     void ShowRow(int move);
     void ShowChosen();
     void Scored(const TMoveReview& review);
@@ -71,6 +74,7 @@ private:
     std::vector<std::optional<TMoveReview>> scores_;
     int chosen_ = 0;
     TZoom zoom_;
+    QSize designSize_;  // at 100 %
 
     TReviewBoard* board_;
     QLabel* legend_;

@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,9 +52,16 @@ bool RunUntil(const std::function<bool()>& condition, int limitMs = 60000) {
     return true;
 }
 
+// The program's own threads: Qt's pool, which smooth picture scaling
+// starts and which lets its threads go only after half a minute, is left out.
 int ThreadCount() {
-    return static_cast<int>(
-        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && !name.readAll().startsWith("Thread (pooled)")) ++count;
+    }
+    return count;
 }
 
 QStringList Columns(TReviewWindow& window, int move) {
@@ -238,6 +247,11 @@ TEST_F(ReviewFromTheMainWindow, KeepsItsOwnGameWhileTheMainWindowPlaysOn) {
     Window().ZoomTo(150);
     ExpectShows(*opened, game, 4);
     EXPECT_EQ(opened->Board().size(), TZoom(150)(boardAt100));
+    // A step the screen cannot hold stops at the largest that it can.
+    opened->SetZoom(TZoom(300));
+    EXPECT_LT(opened->Zoom().Percent(), 300);
+    EXPECT_GE(opened->Zoom().Percent(), 150);
+    EXPECT_LE(opened->height(), opened->screen()->availableGeometry().height());
     opened->close();
 }
 
