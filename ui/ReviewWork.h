@@ -30,6 +30,9 @@ signals:
     void finished(bool cancelled);
 
 private:
+    // On this object's thread: what the worker has handed over.
+    void TakeResults();
+
     struct TWorker;
     TGameRecord game_;
     TReviewSettings settings_;
