@@ -1,5 +1,6 @@
 #include "ReviewList.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -124,6 +125,20 @@ void TReviewList::SetRow(int row, const QStringList& cells, bool red, const QStr
 void TReviewList::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
     PlaceHeader();
+}
+
+// Qt tells of the list's own focus after this; its current item follows,
+// so a screen reader reads the chosen move as the window opens.
+void TReviewList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &TReviewList::TellCurrent, Qt::QueuedConnection);
+}
+
+void TReviewList::TellCurrent() {
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TReviewList::PlaceHeader() {

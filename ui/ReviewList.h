@@ -25,9 +25,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void PlaceHeader();
+    void TellCurrent();
 
     QWidget* header_;
     TZoom zoom_;

@@ -1,6 +1,5 @@
 #include "ReviewWindow.h"
 
-#include "Announcer.h"
 #include "DialogFonts.h"
 #include "Evaluation.h"
 #include "Geometry.h"
@@ -89,7 +88,6 @@ void TReviewWindow::CreateParts() {
     progress_->setFormat(QStringLiteral("Оценено ходов: %v из %m"));
     progress_->setAccessibleName(QStringLiteral("Ход разбора"));
     cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
-    announcer_ = new TAnnouncer(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(board_, 0, Qt::AlignHCenter);
@@ -112,13 +110,12 @@ void TReviewWindow::CreateParts() {
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != chosen_) Choose(row);
     });
-    connect(chart_, &TReviewChart::moveChosen, this, [this](int move) {
-        Choose(move);
-        announcer_->Announce(list_->item(move)->data(Qt::AccessibleTextRole).toString());
-    });
+    // The list's current item follows, which a screen reader reads.
+    connect(chart_, &TReviewChart::moveChosen, this, &TReviewWindow::Choose);
     connect(cancel_, &QPushButton::clicked, this, &TReviewWindow::Cancel);
     setTabOrder(list_, chart_);
     setTabOrder(chart_, cancel_);
+    list_->setFocus();
 }
 
 // The main window's zoom, or the largest step below it that the screen holds.

@@ -15,7 +15,6 @@ class QLabel;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
-class TAnnouncer;
 class TReviewBoard;
 class TReviewChart;
 class TReviewList;
@@ -83,6 +82,5 @@ private:
     QLabel* summary_;
     QProgressBar* progress_;
     QPushButton* cancel_;
-    TAnnouncer* announcer_;
     std::unique_ptr<TReviewWork> work_;
 };

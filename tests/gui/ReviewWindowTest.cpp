@@ -154,6 +154,9 @@ TEST(ReviewWindow, ChoosingAMoveShowsThePositionBeforeIt) {
     const TGameRecord game = FixtureGame();
     TReviewWindow window(game, TZoom(), nullptr, SameEveryRun());
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.List().hasFocus());
     ExpectShows(window, game, 0);
     TReviewChart& chart = window.Chart();
     QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.PointOf(6, 0).toPoint());
@@ -165,6 +168,7 @@ TEST(ReviewWindow, ChoosingAMoveShowsThePositionBeforeIt) {
     QTest::keyClick(&chart, Qt::Key_Right);
     QTest::keyClick(&chart, Qt::Key_Right);
     ExpectShows(window, game, 7);
+    EXPECT_TRUE(chart.hasFocus()) << "the chart keeps the keys";
     QTest::keyClick(&chart, Qt::Key_End);
     ExpectShows(window, game, 9);
     QTest::keyClick(&chart, Qt::Key_Right);
