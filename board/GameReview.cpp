@@ -3,9 +3,11 @@
 #include "Evaluation.h"
 #include "Game.h"
 #include "MoveEffect.h"
+#include "Zobrist.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 namespace {
 
@@ -79,10 +81,15 @@ std::vector<TMoveReview> TGameReviewer::Review(const TGameRecord& record, const 
     limits.Depth = settings_.Depth;
     limits.Threads = settings_.Threads;
     limits.Stop = &stopped;
+    // As in play, a search that comes back to one of the game's positions
+    // scores it as a draw.
+    std::vector<std::uint64_t> earlier;
+    limits.Earlier = &earlier;
     // Each position is searched afresh, so its scores do not depend on the
     // moves reviewed before it.
     const auto judge = [&](const TPosition& position, TCellState side) {
         if (!CanMove(position, side)) return TJudgement{false, {}, EndScore(position, side), true};
+        earlier.push_back(TZobristKeys::Get().Of(position, side));
         search_.Clear();
         const TDeepChoice choice = search_.Think(position, side, limits);
         return TJudgement{choice.Found, choice.Move, choice.Score, IsDecided(choice.Score)};

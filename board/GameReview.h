@@ -28,8 +28,9 @@ std::string_view MarkText(TReviewMark mark);
 struct TReviewSettings {
     int ThinkMs = 200;  // per position
     int Threads = 1;
-    // The deepest iteration, 0 for none; with ThinkMs 0 and one thread
-    // the review is the same on every run.
+    // The deepest iteration, 0 for none. A depth with ThinkMs 0 and one
+    // thread is the same review on every run; with neither a time nor a
+    // depth each search ends only when the review is stopped.
     int Depth = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "EngineTool.h"
 #include "GameFile.h"
 #include "GameFileCases.h"
+#include "GameFileFolder.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,9 @@
 
 namespace {
 
-// A file of its own in a folder of the test's own.
-class ReplayFile : public ::testing::Test {
+class ReplayFile : public TGameFileFolder {
 protected:
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Write(const std::string& text) {
-        std::filesystem::create_directories(dir_);
-        const std::string path = (dir_ / ("game" + std::to_string(++count_) + ".zolvex")).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-private:
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("zolvex-replay-" + std::to_string(getpid()));
-    int count_ = 0;
+    ReplayFile() : TGameFileFolder("replay") {}
 };
 
 // Red's clone captures blue's one ball, and blue cannot move.

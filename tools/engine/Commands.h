@@ -13,6 +13,8 @@ int RunMatch(const std::vector<std::string>& args, std::ostream& out);
 int RunPerft(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunGtp(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+// Writes its progress to err when that is a terminal.
+int RunReview(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunTune(const std::vector<std::string>& args, std::ostream& out);
 
 extern const char* const kHelp;

@@ -13,6 +13,7 @@ const char* const kHelp = R"(zolvex-engine: the computer players of Zolvex on th
   zolvex-engine perft --depth D (--size 4|5|6 | --side red|blue [FILE]) [--divide]
   zolvex-engine gtp
   zolvex-engine replay FILE
+  zolvex-engine review [--think MS] [--depth D] [--threads N] [--json] FILE
   zolvex-engine tune [--skip N] DIR...
   zolvex-engine --help
 
@@ -139,6 +140,26 @@ last one and its balls:
   next red|blue             the side to move, or, when it cannot move:
   over SIDE cannot move, red R blue B winner red|blue|draw
                             the count once the other side took the empty cells
+
+review reads a game file (standard input when FILE is -) with at least one
+move and scores each move with the deep player: the best move at the
+position before it, and the scores with the best move and after the move
+played, each position searched afresh for --think MS (default 200; with
+--depth D alone, no time limit) on --threads N (default 1). The score after
+a move is the next position's search. Scores are in balls from red's view,
+red's lead above 0, "end" for a game seen to its end (then the ball
+difference after the fill). The loss is the mover's: the score with the
+best move less the score after the move played, never below 0, and 0 for
+the best move. A loss of 2 balls or more is marked ?, of 5 or more ??.
+  move side played best before after loss mark      a table head, then
+  K red|blue C,I C,I C,I C,I B[ end] B[ end] L [?|??] a line per move
+  summary red|blue moves M mistakes K blunders K largest L average L
+mistakes counts the marked moves, blunders those marked ??. With --json,
+one object a line per move, {"ply":K,"side":S,"played":M,"captured":[C],
+"best":M,"before":B,"before_end":E,"after":B,"after_end":E,"loss":L,
+"mark":"?"|"??"|null}, then {"summary":{"red":{"moves":M,"mistakes":K,
+"blunders":K,"largest":L,"average":L},"blue":{...}}}. On a terminal the
+progress is shown on standard error.
 
 tune reads the .zolvex game files of each DIR (as match --save writes
 them), takes the position before each move after the first --skip N plies
