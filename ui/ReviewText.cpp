@@ -21,10 +21,19 @@ QString BallsText(double balls) {
     return QStringLiteral("%1 %2").arg(static_cast<long long>(whole)).arg(QString::fromUtf8(noun));
 }
 
+namespace {
+QString Kind(TCellMove move, int boardSize) {
+    return TGeometry::For(boardSize).Distance(move.From, move.To) == 1 ? QStringLiteral("клон")
+                                                                       : QStringLiteral("прыжок");
+}
+}  // namespace
+
 QString ReviewMoveWay(TCellMove move, int boardSize) {
-    const bool clone = TGeometry::For(boardSize).Distance(move.From, move.To) == 1;
-    return QStringLiteral("%1 из %2 в %3")
-        .arg(clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), CellText(move.From), CellText(move.To));
+    return QStringLiteral("%1 из %2 в %3").arg(Kind(move, boardSize), CellText(move.From), CellText(move.To));
+}
+
+QString ReviewMoveCell(TCellMove move, int boardSize) {
+    return QStringLiteral("%1 %2 → %3").arg(Kind(move, boardSize), CellText(move.From), CellText(move.To));
 }
 
 QString ReviewRowText(const TReviewRow& row, int boardSize) {

@@ -14,6 +14,8 @@
 QString BallsText(double balls);
 // «клон из 4,4 в 4,5» or «прыжок из 3,4 в 5,5».
 QString ReviewMoveWay(TCellMove move, int boardSize);
+// The same for the list's column: «клон 4,4 → 4,5».
+QString ReviewMoveCell(TCellMove move, int boardSize);
 // A row of the move list as a screen reader reads it: «Ход 12, синий:
 // прыжок из 3,4 в 5,5, захвачено 2, потеря 3 шара; лучше: клон из 4,4 в
 // 4,5». Without «захвачено» when nothing was, without the loss when there

@@ -2,8 +2,6 @@
 
 #include "DialogFonts.h"
 #include "Evaluation.h"
-#include "Geometry.h"
-#include "MoveEffect.h"
 #include "Placement.h"
 #include "PositionPlay.h"
 #include "ReviewBoard.h"
@@ -11,17 +9,17 @@
 #include "ReviewList.h"
 #include "ReviewText.h"
 #include "ReviewWork.h"
-#include "Spoken.h"
 #include "WindowZoom.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 // Hundredths of a ball, as the reviewer scores, in balls to a tenth.
@@ -144,13 +142,10 @@ void TReviewWindow::ShowRow(int move) {
     const TPlayed& played = played_[move];
     const auto& score = scores_[move];
     const int size = game_.Layout.Masks->Size();
-    const bool clone = TGeometry::For(size).Distance(played.Move.From, played.Move.To) == 1;
     const QStringList cells = {
         QString::number(move + 1),
         played.Side == csRed ? QStringLiteral("красный") : QStringLiteral("синий"),
-        QStringLiteral("%1 %2 → %3")
-            .arg(clone ? QStringLiteral("клон") : QStringLiteral("прыжок"), CellText(played.Move.From),
-                 CellText(played.Move.To)),
+        ReviewMoveCell(played.Move, size),
         QString::number(played.Captured),
         score ? Balls(score->Loss) : QStringLiteral("…"),
         score ? QString::fromUtf8(MarkText(score->Mark)) : QString(),
