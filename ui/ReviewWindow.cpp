@@ -172,6 +172,7 @@ void TReviewWindow::Choose(int move) {
 void TReviewWindow::ShowChosen() {
     const TPlayed& played = played_[chosen_];
     board_->Show(played.Before, played.Move, BetterMove(chosen_));
+    board_->setAccessibleName(QStringLiteral("Позиция перед ходом %1").arg(chosen_ + 1));
     chart_->Choose(chosen_);
     if (list_->currentRow() != chosen_) list_->setCurrentRow(chosen_);
 }

@@ -148,6 +148,7 @@ void ExpectShows(TReviewWindow& window, const TGameRecord& game, int k) {
     EXPECT_EQ(window.Board().Position().Balls, expected.Balls);
     EXPECT_EQ(window.Board().Position().Empty, expected.Empty);
     EXPECT_EQ(window.Board().Played(), game.Moves[k]);
+    EXPECT_EQ(window.Board().accessibleName(), QStringLiteral("Позиция перед ходом %1").arg(k + 1));
 }
 
 TEST(ReviewWindow, ChoosingAMoveShowsThePositionBeforeIt) {
