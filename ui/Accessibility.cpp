@@ -38,8 +38,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
         return new TPictureButtonAccessible(static_cast<TPictureButton*>(object));
     if (className == QLatin1String("TAnnouncement"))
         return new TAnnouncementAccessible(static_cast<TAnnouncement*>(object));
-    // A top-level plain widget reads as a filler; the main window is a frame.
-    if (className == QLatin1String("TMainWindow"))
+    // A top-level plain widget reads as a filler; the program's windows are frames.
+    if (className == QLatin1String("TMainWindow") || className == QLatin1String("TReviewWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }

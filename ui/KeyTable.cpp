@@ -46,6 +46,7 @@ const std::vector<TKeyBinding>& KeyBindings() {
          TKeyCommand::Open,
          "open a game or a layout; in a game, ask to stop it first",
          QKeySequence::Open},
+        {{kCtrl | Qt::Key_R}, TKeyCommand::Review, "review the finished or opened game move by move"},
         {{kCtrl | Qt::Key_Z}, TKeyCommand::Undo, "take moves back to a person's last turn", QKeySequence::Undo},
         {{kCtrl | kShift | Qt::Key_Z, kCtrl | Qt::Key_Y},
          TKeyCommand::Redo,

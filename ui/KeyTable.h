@@ -15,6 +15,7 @@ enum class TKeyCommand {
     StartOrStop,
     Save,
     Open,
+    Review,  // the kept or opened game, move by move, in a window of its own
     Undo,
     Redo,
     Hint,

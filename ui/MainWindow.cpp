@@ -20,6 +20,7 @@
 #include "Placement.h"
 #include "Questions.h"
 #include "ResultDialog.h"
+#include "ReviewWindow.h"
 #include "RulesDialog.h"
 #include "SafeWrite.h"
 #include "Spoken.h"
@@ -237,6 +238,7 @@ void TMainWindow::ApplyZoom(TZoom zoom) {
     videoDialog_->SetZoom(zoom_);
     PlaceControls();
     ShowTurn();
+    emit zoomChanged(zoom_);
 }
 
 // The key's step is what the player has chosen: a smaller board later keeps it.
@@ -388,6 +390,12 @@ void TMainWindow::ShowRules() {
     auto* dialog = new TRulesDialog(this, zoom_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void TMainWindow::ShowReview() {
+    auto* review = new TReviewWindow(flow_.Record(), zoom_, this);
+    connect(this, &TMainWindow::zoomChanged, review, &TReviewWindow::SetZoom);
+    review->show();
 }
 
 void TMainWindow::ShowAbout() {

@@ -70,6 +70,9 @@ public:
     TZoom Zoom() const { return zoom_; }
     void ZoomBy(int steps);
     void ZoomTo(int percent);
+    // Ctrl+R: the game a save would keep, reviewed move by move in a
+    // window of its own, which keeps its copy of the game.
+    void ShowReview();
     // A sound file that cannot be played, told once per file.
     void ShowSoundProblem(const QString& message);
 
@@ -86,6 +89,10 @@ public:
     TChoiceGroup* PlayerGroup(TCellState side) const { return players_[side]; }
     TAnnouncer* Announcer() const { return announcer_; }
     TWindowActions& Actions() const { return *actions_; }
+
+signals:
+    // The windows that follow the main window's zoom, the review's, take it from here.
+    void zoomChanged(TZoom zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -34,6 +34,9 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         TKeyCommand::Save, QStringLiteral("Сохранить..."), [&w] { w.AskToSave(); }, always);
     Add(
         TKeyCommand::Open, QStringLiteral("Открыть..."), [&w] { w.AskToOpen(); }, always);
+    Add(
+        TKeyCommand::Review, QStringLiteral("Разбор партии"), [&w] { w.ShowReview(); },
+        [&flow] { return !flow.Record().Moves.empty(); });
     AddSeparator();
     Add(
         TKeyCommand::Undo, QStringLiteral("Отменить ход"), [&w] { w.UndoMoves(); }, [&flow] { return flow.CanUndo(); });

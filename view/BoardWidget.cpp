@@ -1,36 +1,15 @@
 #include "BoardWidget.h"
 
 #include "BoardAccessible.h"
-#include "CellGeometry.h"
 #include "GameFlow.h"
 #include "Geometry.h"
-#include "Pictures.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cstdlib>
-
-namespace {
-// The cursor's frame reaches this far past a cell's picture on every side.
-constexpr int kMargin = 3;
-constexpr int kColumnStep = kCellPixels.Width - kCellPixels.Overlap;
-}  // namespace
-
-TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent)
-    : QWidget(parent),
-      flow_(flow),
-      plain_{TPicture(QStringLiteral("RED")), TPicture(QStringLiteral("BLUE")), TPicture(QStringLiteral("EMPTY")),
-             TPicture(QStringLiteral("BLACK"))},
-      lit_{TPicture(QStringLiteral("RED_H")), TPicture(QStringLiteral("BLUE_H")), TPicture(QStringLiteral("EMPTY_H"))},
-      cursorFrame_(QStringLiteral("CURSOR_FRAME")),
-      lastTo_(QStringLiteral("LAST_TO")),
-      lastFrom_(QStringLiteral("LAST_FROM")),
-      hint_(QStringLiteral("HINT")) {
-    BoardResized();
-}
+TBoardWidget::TBoardWidget(const TGameFlow& flow, QWidget* parent) : QWidget(parent), flow_(flow) { BoardResized(); }
 
 // Before the board shows, nobody can have read it; asking whether anybody
 // listens would wait on the session bus.
@@ -40,45 +19,22 @@ void TBoardWidget::CellsChanged() {
     if (auto* board = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(this))) board->Refresh();
 }
 
-QSize TBoardWidget::DesignBoardSize(int boardSize) {
-    const int columns = TGeometry::For(boardSize).Columns();
-    return {columns * kColumnStep + kCellPixels.Overlap, columns * kCellPixels.Height};
+QSize TBoardWidget::BoardSize() const { return painter_.BoardSize(flow_.Game().Size()); }
+
+void TBoardWidget::PlaceAt(QPoint origin) {
+    move(origin - painter_.Zoom()(QPoint(TBoardPainter::kMargin, TBoardPainter::kMargin)));
 }
 
-QSize TBoardWidget::BoardSize() const { return zoom_(DesignBoardSize(flow_.Game().Size())); }
-
-void TBoardWidget::PlaceAt(QPoint origin) { move(origin - zoom_(QPoint(kMargin, kMargin))); }
-
 void TBoardWidget::BoardResized() {
-    resize(BoardSize() + zoom_(QSize(2 * kMargin, 2 * kMargin)));
+    resize(painter_.WidgetSize(flow_.Game().Size()));
     if (cursor_ && !TGeometry::For(flow_.Game().Size()).Contains(cursor_->Col, cursor_->Idx)) cursor_.reset();
     CellsChanged();
 }
 
-// Columns overlap; each starts half a cell below its neighbour nearer the middle.
-QRect TBoardWidget::CellRect(TCellAddr cell) const {
-    const int middle = flow_.Game().Size() - 1;
-    const int x = cell.Col * kColumnStep;
-    const int y = std::abs(cell.Col - middle) * kCellPixels.Height / 2 + cell.Idx * kCellPixels.Height;
-    return zoom_(QRect(kMargin + x, kMargin + y, kCellPixels.Width, kCellPixels.Height));
-}
+QRect TBoardWidget::CellRect(TCellAddr cell) const { return painter_.CellRect(flow_.Game().Size(), cell); }
 
-// Each cell answers to an area strictly inside its hexagon, so presses
-// between those areas hit nothing.
 std::optional<TCellAddr> TBoardWidget::CellAt(QPoint point) const {
-    const TGeometry& geometry = TGeometry::For(flow_.Game().Size());
-    for (int c = 0; c < geometry.Columns(); ++c) {
-        const int left = CellRect({c, 0}).left();
-        if (!(left + zoom_(kCellPixels.HitLeft) < point.x() && point.x() < left + zoom_(kCellPixels.HitRight)))
-            continue;
-        for (int i = 0; i < geometry.ColumnLength(c); ++i) {
-            const int top = CellRect({c, i}).top();
-            if (top + zoom_(kCellPixels.HitTop) < point.y() && point.y() < top + zoom_(kCellPixels.HitBottom))
-                return TCellAddr{c, i};
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return painter_.CellAt(flow_.Game().Size(), point);
 }
 
 void TBoardWidget::ShowCursor(TCellAddr cell) {
@@ -118,33 +74,25 @@ void TBoardWidget::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
 }
 
-const QPixmap& TBoardWidget::CellPicture(TCellState state, bool lit) const {
-    return (lit && state != csBlocked ? lit_[state] : plain_[state]).Pixmap(zoom_);
-}
-
 void TBoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TGeometry& geometry = TGeometry::For(flow_.Game().Size());
-    for (int c = 0; c < geometry.Columns(); ++c)
-        for (int i = 0; i < geometry.ColumnLength(c); ++i) {
-            const TCellAddr cell{c, i};
-            painter.drawPixmap(CellRect(cell).topLeft(), CellPicture(flow_.Shown(cell), flow_.IsLit(cell)));
-        }
+    const int size = flow_.Game().Size();
+    painter_.PaintCells(
+        painter, size, [this](TCellAddr cell) { return flow_.Shown(cell); },
+        [this](TCellAddr cell) { return flow_.IsLit(cell); });
     PaintMarks(painter);
-    if (cursor_)
-        painter.drawPixmap(CellRect(*cursor_).topLeft() - zoom_(QPoint(kMargin, kMargin)), cursorFrame_.Pixmap(zoom_));
+    if (cursor_) painter_.PaintCursorFrame(painter, size, *cursor_);
 }
 
 // The last move stays marked until the next one; the hint until the
 // person acts.
 void TBoardWidget::PaintMarks(QPainter& painter) const {
-    if (const auto& last = flow_.Game().LastMove()) {
-        painter.drawPixmap(CellRect(last->To).topLeft(), lastTo_.Pixmap(zoom_));
-        if (!last->Clone) painter.drawPixmap(CellRect(last->From).topLeft(), lastFrom_.Pixmap(zoom_));
-    }
+    const int size = flow_.Game().Size();
+    if (const auto& last = flow_.Game().LastMove())
+        painter_.PaintLastMove(painter, size, last->From, last->To, last->Clone);
     if (const auto hint = flow_.Hint()) {
-        painter.drawPixmap(CellRect(hint->From).topLeft(), hint_.Pixmap(zoom_));
-        painter.drawPixmap(CellRect(hint->To).topLeft(), hint_.Pixmap(zoom_));
+        painter_.PaintSparks(painter, size, hint->From);
+        painter_.PaintSparks(painter, size, hint->To);
     }
 }
 

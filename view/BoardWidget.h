@@ -2,13 +2,11 @@
 
 #include "CellState.h"
 
-#include "Pictures.h"
+#include "BoardPainter.h"
 #include "Zoom.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class TGameFlow;
@@ -30,13 +28,13 @@ public:
     // frame reaches into.
     QSize BoardSize() const;
     // The same at 100 %, for a board of this size.
-    static QSize DesignBoardSize(int boardSize);
+    static QSize DesignBoardSize(int boardSize) { return TBoardPainter::DesignBoardSize(boardSize); }
     // Where the board's top-left corner is to stand in the parent.
     void PlaceAt(QPoint origin);
     // Follows the board's size.
     void BoardResized();
     // Every place and picture at this zoom; PlaceAt and BoardResized follow.
-    void SetZoom(TZoom zoom) { zoom_ = zoom; }
+    void SetZoom(TZoom zoom) { painter_.SetZoom(zoom); }
 
     std::optional<TCellAddr> CellAt(QPoint point) const;
     // A cell's picture, in this widget's pixels.
@@ -59,19 +57,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const QPixmap& CellPicture(TCellState state, bool lit) const;
     void PaintMarks(QPainter& painter) const;
     // Assistive technology's focus follows the cursor while the board has the keyboard.
     void TellFocus();
 
     const TGameFlow& flow_;
-    TZoom zoom_;
-    std::array<TPicture, 4> plain_;  // by cell state
-    std::array<TPicture, 3> lit_;    // by cell state; a knocked-out cell is never lit
-    TPicture cursorFrame_;
-    TPicture lastTo_;
-    TPicture lastFrom_;
-    TPicture hint_;
+    TBoardPainter painter_;
     std::optional<TCellAddr> cursor_;
     quint64 lastPressTime_ = 0;
 };

@@ -118,6 +118,13 @@ def run(player):
     since = len(player.ear.announced)
     check("Ctrl+Shift+Z: redo", "ctrl+shift+Cyrillic_ya", said("Ход повторён: Красный"))
 
+    def review():
+        return lambda: reader.find(player.app, Atspi.Role.FRAME, "Разбор партии", depth=1)
+
+    check("Ctrl+R: the review window", "ctrl+Cyrillic_ka", lambda: review()() and "Разбор партии")
+    press("Escape")
+    reader.wait_for("the review closed", lambda: not review()())
+
     def save_columns():
         box = dialog("Сохранить игру")()
         if not box:
