@@ -1,5 +1,6 @@
 #include "Questions.h"
 
+#include "CompositorModality.h"
 #include "DialogFonts.h"
 #include "Placement.h"
 
@@ -44,6 +45,7 @@ QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, con
     // window-modal box into a frameless sheet. open() still ties it to the
     // parent.
     box->setWindowModality(Qt::ApplicationModal);
+    TellCompositorWhenModal(*box);
     box->setFont(zoom(DialogFont()));
     if (!zoom.IsDesign()) box->setStyle(new TZoomedBoxStyle(zoom, box));
     box->setIcon(icon);  // its picture at the style's size

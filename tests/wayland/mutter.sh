@@ -6,8 +6,8 @@
 #   tests/wayland/mutter.sh ZOLVEX
 #
 # On a 1280x1024 monitor Ctrl+= to the top keeps the whole window on it at
-# every step. ZOLVEX_SHOTS=DIR keeps the pictures there, the exit question
-# over the game last.
+# every step, and the rules and the exit question open over the game, at
+# 100 % and at the top. ZOLVEX_SHOTS=DIR keeps the pictures there.
 set -euo pipefail
 
 GAME=$(realpath "$1")
@@ -70,7 +70,7 @@ send() {
   read -r -t 40 answer <&5 && [[ $answer == ok ]] ||
     { echo "mutter.sh: the remote desktop did not answer '$*'" >&2; cat "$TMP/remote.log" >&2; exit 1; }
 }
-readonly KEY_EQUAL=13 KEY_Q=16
+readonly KEY_ESCAPE=1 KEY_EQUAL=13 KEY_Q=16 KEY_F1=59
 
 failures=0
 # whole WHAT: a picture of the monitor with the window whole on it.
@@ -87,15 +87,36 @@ whole() {
   fi
 }
 
+# over WHAT KEY...: the dialog that the key opens sits over the game as
+# GNOME places a modal dialog; Escape closes it again.
+over() {
+  local name=$1
+  shift
+  send shot "$TMP/alone.rgb"
+  send "$@"
+  sleep 1.5
+  send shot "$TMP/over.rgb"
+  [[ -z ${ZOLVEX_SHOTS:-} ]] || send png "$ZOLVEX_SHOTS/mutter-$name.png"
+  local found
+  if found=$(/usr/bin/python3 "$HERE/over.py" "$TMP/alone.rgb" "$TMP/over.rgb" 1280 1024); then
+    echo "$name: $found"
+  else
+    echo "FAIL: $name: the dialog is not over the game ($found)"
+    failures=$((failures + 1))
+  fi
+  send key $KEY_ESCAPE
+  sleep 1
+}
+
 sleep 2
 whole start
+over rules key $KEY_F1
+over exit-question ctrl $KEY_Q
 for step in $(seq 8); do
   send ctrl $KEY_EQUAL
   whole "zoom-$step"
 done
-send ctrl $KEY_Q
-sleep 1.5
-[[ -z ${ZOLVEX_SHOTS:-} ]] || send png "$ZOLVEX_SHOTS/mutter-exit-question.png"
+over exit-question-zoomed ctrl $KEY_Q
 
 ((failures == 0)) || { echo "$failures failures"; exit 1; }
 echo "all passed"

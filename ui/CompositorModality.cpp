@@ -1,0 +1,142 @@
+#include "CompositorModality.h"
+
+#include "Placement.h"
+
+#include "gtk-shell1-client-protocol.h"
+
+#include <qpa/qplatformnativeinterface.h>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QVersionNumber>
+#include <QWindow>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace {
+const char* const kShellName = "zolvexGtkShell";
+
+void* NativeResource(const char* name, QWindow* window = nullptr) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native) return nullptr;
+    return window ? native->nativeResourceForWindow(name, window) : native->nativeResourceForIntegration(name);
+}
+
+// The compositor's extension, bound once for a main window and its dialogs,
+// on an event queue of its own so that Qt's queue never meets its objects;
+// their few events are read and dropped.
+class TGtkShell : public QObject {
+public:
+    TGtkShell(wl_display* display, QObject* owner)
+        : QObject(owner), display_(display), queue_(wl_display_create_queue(display)) {
+        setObjectName(QLatin1String(kShellName));
+        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
+        registry_ = wl_display_get_registry(wrapper);
+        wl_proxy_wrapper_destroy(wrapper);
+        wl_registry_add_listener(registry_, &kRegistryListener, this);
+        wl_display_roundtrip_queue(display_, queue_);
+        // Qt 6.8 marks its modal windows through xdg-dialog where it is offered.
+        const bool qtTellsItself = hasXdgDialog_ && QLibraryInfo::version() >= QVersionNumber(6, 8);
+        if (shellName_ != 0 && !qtTellsItself)
+            shell_ = static_cast<gtk_shell1*>(wl_registry_bind(registry_, shellName_, &gtk_shell1_interface, 1));
+    }
+
+    ~TGtkShell() override {
+        for (gtk_surface1* marked : std::as_const(marks_)) gtk_surface1_destroy(marked);
+        if (shell_) gtk_shell1_destroy(shell_);
+        wl_registry_destroy(registry_);
+        wl_display_flush(display_);
+        wl_event_queue_destroy(queue_);
+    }
+
+    bool Offered() const { return shell_ != nullptr; }
+
+    void MarkModal(const QObject& dialog, wl_surface* surface) {
+        Forget(dialog);
+        gtk_surface1* marked = gtk_shell1_get_gtk_surface(shell_, surface);
+        gtk_surface1_set_modal(marked);
+        marks_.insert(&dialog, marked);
+        // Before Qt commits the window's first picture, when the compositor places it.
+        wl_display_flush(display_);
+        DropEvents();
+    }
+
+    void Forget(const QObject& dialog) {
+        if (gtk_surface1* marked = marks_.take(&dialog)) gtk_surface1_destroy(marked);
+        DropEvents();
+    }
+
+private:
+    static void Announced(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t) {
+        auto* shell = static_cast<TGtkShell*>(data);
+        if (std::strcmp(interface, gtk_shell1_interface.name) == 0) shell->shellName_ = name;
+        if (std::strcmp(interface, "xdg_wm_dialog_v1") == 0) shell->hasXdgDialog_ = true;
+    }
+    static void Withdrawn(void*, wl_registry*, uint32_t) {}
+    static constexpr wl_registry_listener kRegistryListener = {&TGtkShell::Announced, &TGtkShell::Withdrawn};
+
+    void DropEvents() { wl_display_dispatch_queue_pending(display_, queue_); }
+
+    wl_display* const display_;
+    wl_event_queue* const queue_;
+    wl_registry* registry_ = nullptr;
+    uint32_t shellName_ = 0;
+    bool hasXdgDialog_ = false;
+    gtk_shell1* shell_ = nullptr;
+    QHash<const QObject*, gtk_surface1*> marks_;
+};
+
+// The main window's binding, made at the first dialog shown over it.
+TGtkShell* ShellFor(QWidget& mainWindow) {
+    if (auto* shell = mainWindow.findChild<TGtkShell*>(QLatin1String(kShellName), Qt::FindDirectChildrenOnly))
+        return shell;
+    auto* display = static_cast<wl_display*>(NativeResource("wl_display"));
+    return display ? new TGtkShell(display, &mainWindow) : nullptr;
+}
+
+// Qt makes the dialog's surface anew at each showing and paints it before
+// it commits its first picture: the first paint of a showing marks it.
+class TModalMark : public QObject {
+public:
+    explicit TModalMark(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+    ~TModalMark() override {
+        if (shell_) shell_->Forget(dialog_);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            if (shell_) shell_->Forget(dialog_);
+            marked_ = nullptr;
+        } else if (event->type() == QEvent::Paint && dialog_.windowModality() != Qt::NonModal) {
+            Mark();
+        }
+        return false;
+    }
+
+private:
+    void Mark() {
+        QWidget* parent = dialog_.parentWidget();
+        auto* surface = static_cast<wl_surface*>(NativeResource("surface", dialog_.windowHandle()));
+        if (!parent || !surface || surface == marked_) return;
+        if (!shell_) shell_ = ShellFor(*parent->window());
+        if (!shell_ || !shell_->Offered()) return;
+        shell_->MarkModal(dialog_, surface);
+        marked_ = surface;
+    }
+
+    QDialog& dialog_;
+    QPointer<TGtkShell> shell_;
+    const wl_surface* marked_ = nullptr;
+};
+}  // namespace
+
+void TellCompositorWhenModal(QDialog& dialog) {
+    if (OnWayland()) new TModalMark(dialog);
+}
