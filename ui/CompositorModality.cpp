@@ -62,9 +62,18 @@ public:
         gtk_surface1* marked = gtk_shell1_get_gtk_surface(shell_, surface);
         gtk_surface1_set_modal(marked);
         marks_.insert(&dialog, marked);
-        // Before Qt commits the window's first picture, when the compositor places it.
-        wl_display_flush(display_);
-        DropEvents();
+        Send();
+    }
+
+    // A surface kept from an earlier showing has a new toplevel, which the
+    // compositor knows as a normal window again; it takes a mark that
+    // changes from its last.
+    void MarkAgain(const QObject& dialog) {
+        gtk_surface1* marked = marks_.value(&dialog);
+        if (!marked) return;
+        gtk_surface1_unset_modal(marked);
+        gtk_surface1_set_modal(marked);
+        Send();
     }
 
     void Forget(const QObject& dialog) {
@@ -81,6 +90,11 @@ private:
     static void Withdrawn(void*, wl_registry*, uint32_t) {}
     static constexpr wl_registry_listener kRegistryListener = {&TGtkShell::Announced, &TGtkShell::Withdrawn};
 
+    // Before Qt commits the window's first picture, when the compositor places it.
+    void Send() {
+        wl_display_flush(display_);
+        DropEvents();
+    }
     void DropEvents() { wl_display_dispatch_queue_pending(display_, queue_); }
 
     wl_display* const display_;
@@ -100,8 +114,10 @@ TGtkShell* ShellFor(QWidget& mainWindow) {
     return display ? new TGtkShell(display, &mainWindow) : nullptr;
 }
 
-// Qt makes the dialog's surface anew at each showing and paints it before
-// it commits its first picture: the first paint of a showing marks it.
+// Marked at the first paint of each showing: the toplevel is new then and
+// Qt has not committed its first picture. Qt 6.4 makes a new surface at
+// each showing, later versions keep it; no surface is asked for twice,
+// which the compositor would take as a fault of the client and end it.
 class TModalMark : public QObject {
 public:
     explicit TModalMark(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -111,29 +127,44 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            if (shell_) shell_->Forget(dialog_);
-            marked_ = nullptr;
-        } else if (event->type() == QEvent::Paint && dialog_.windowModality() != Qt::NonModal) {
-            Mark();
+        switch (event->type()) {
+        case QEvent::Show: showing_ = true; break;
+        case QEvent::Paint:
+            if (showing_) Mark();
+            showing_ = false;
+            break;
+        case QEvent::Hide:
+            // Qt 6.4 has destroyed the surface, and the mark with it. Its address
+            // stays: a new surface there looks like a kept one, and goes unmarked
+            // rather than asked for twice.
+            if (shell_ && Surface() != marked_) shell_->Forget(dialog_);
+            break;
+        default: break;
         }
         return false;
     }
 
 private:
+    wl_surface* Surface() const { return static_cast<wl_surface*>(NativeResource("surface", dialog_.windowHandle())); }
+
     void Mark() {
         QWidget* parent = dialog_.parentWidget();
-        auto* surface = static_cast<wl_surface*>(NativeResource("surface", dialog_.windowHandle()));
-        if (!parent || !surface || surface == marked_) return;
+        wl_surface* surface = Surface();
+        if (dialog_.windowModality() == Qt::NonModal || !parent || !surface) return;
         if (!shell_) shell_ = ShellFor(*parent->window());
         if (!shell_ || !shell_->Offered()) return;
-        shell_->MarkModal(dialog_, surface);
-        marked_ = surface;
+        if (surface == marked_) {
+            shell_->MarkAgain(dialog_);
+        } else {
+            shell_->MarkModal(dialog_, surface);
+            marked_ = surface;
+        }
     }
 
     QDialog& dialog_;
     QPointer<TGtkShell> shell_;
     const wl_surface* marked_ = nullptr;
+    bool showing_ = false;
 };
 }  // namespace
 
