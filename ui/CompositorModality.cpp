@@ -108,8 +108,8 @@ private:
 
 // The main window's binding, made at the first dialog shown over it.
 TGtkShell* ShellFor(QWidget& mainWindow) {
-    if (auto* shell = mainWindow.findChild<TGtkShell*>(QLatin1String(kShellName), Qt::FindDirectChildrenOnly))
-        return shell;
+    if (auto* shell = mainWindow.findChild<QObject*>(QLatin1String(kShellName), Qt::FindDirectChildrenOnly))
+        return static_cast<TGtkShell*>(shell);
     auto* display = static_cast<wl_display*>(NativeResource("wl_display"));
     return display ? new TGtkShell(display, &mainWindow) : nullptr;
 }
@@ -134,10 +134,12 @@ public:
             showing_ = false;
             break;
         case QEvent::Hide:
-            // Qt 6.4 has destroyed the surface, and the mark with it. Its address
-            // stays: a new surface there looks like a kept one, and goes unmarked
-            // rather than asked for twice.
-            if (shell_ && Surface() != marked_) shell_->Forget(dialog_);
+            // Qt 6.4 has destroyed the surface, and the next one is new even
+            // where it gets the same address.
+            if (shell_ && Surface() != marked_) {
+                shell_->Forget(dialog_);
+                marked_ = nullptr;
+            }
             break;
         default: break;
         }
