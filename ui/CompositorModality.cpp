@@ -21,10 +21,15 @@
 namespace {
 const char* const kShellName = "zolvexGtkShell";
 
-void* NativeResource(const char* name, QWindow* window = nullptr) {
+wl_display* Display() {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!native) return nullptr;
-    return window ? native->nativeResourceForWindow(name, window) : native->nativeResourceForIntegration(name);
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+}
+
+wl_surface* SurfaceOf(QWindow* window) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !window) return nullptr;
+    return static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
 }
 
 // The compositor's extension, bound once for a main window and its dialogs,
@@ -110,7 +115,7 @@ private:
 TGtkShell* ShellFor(QWidget& mainWindow) {
     if (auto* shell = mainWindow.findChild<QObject*>(QLatin1String(kShellName), Qt::FindDirectChildrenOnly))
         return static_cast<TGtkShell*>(shell);
-    auto* display = static_cast<wl_display*>(NativeResource("wl_display"));
+    wl_display* display = Display();
     return display ? new TGtkShell(display, &mainWindow) : nullptr;
 }
 
@@ -130,13 +135,16 @@ public:
         switch (event->type()) {
         case QEvent::Show: showing_ = true; break;
         case QEvent::Paint:
-            if (showing_) Mark();
-            showing_ = false;
+            // A paint off the screen, as a grab is, has no surface yet.
+            if (showing_ && SurfaceOf(dialog_.windowHandle())) {
+                showing_ = false;
+                Mark();
+            }
             break;
         case QEvent::Hide:
             // Qt 6.4 has destroyed the surface, and the next one is new even
             // where it gets the same address.
-            if (shell_ && Surface() != marked_) {
+            if (shell_ && SurfaceOf(dialog_.windowHandle()) != marked_) {
                 shell_->Forget(dialog_);
                 marked_ = nullptr;
             }
@@ -147,11 +155,9 @@ public:
     }
 
 private:
-    wl_surface* Surface() const { return static_cast<wl_surface*>(NativeResource("surface", dialog_.windowHandle())); }
-
     void Mark() {
         QWidget* parent = dialog_.parentWidget();
-        wl_surface* surface = Surface();
+        wl_surface* surface = SurfaceOf(dialog_.windowHandle());
         if (dialog_.windowModality() == Qt::NonModal || !parent || !surface) return;
         if (!shell_) shell_ = ShellFor(*parent->window());
         if (!shell_ || !shell_->Offered()) return;
