@@ -36,6 +36,16 @@ set(package_depends qt6-qpa-plugins qt6-translations-l10n fonts-comic-neue fonts
 if(Qt6Multimedia_VERSION VERSION_LESS 6.5)
   list(PREPEND package_depends gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 endif()
+# The game reaches a window's Wayland surface through Qt's private native
+# interface, whose ABI holds for one Qt version only: the Qt it was built
+# against, by the name its core library provides for it (qt6-base-abi in
+# Debian 12, qt6-base-private-abi in 13).
+execute_process(COMMAND dpkg-query -W "-f=\${Provides}\\n" libqt6core6 libqt6core6t64
+                OUTPUT_VARIABLE qt_provides ERROR_QUIET)
+string(REGEX MATCH "qt6-base(-private)?-abi \\(= [^)]+\\)" qt_private_abi "${qt_provides}")
+if(qt_private_abi)
+  list(APPEND package_depends "${qt_private_abi}")
+endif()
 list(JOIN package_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt's Wayland plugin, so that a Wayland desktop (GNOME's and KDE's by
 # default) shows the window sharp at any scale, not through Xwayland.

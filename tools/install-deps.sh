@@ -21,6 +21,7 @@ fi
 game_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins "${media_backend[@]}" libpulse-dev
+  qt6-base-private-dev libwayland-dev
   libfontconfig-dev fonts-dejavu-core fonts-comic-neue fonts-liberation2
   qt6-translations-l10n
 )
@@ -33,7 +34,7 @@ test_packages=(
   orca python3-speechd speech-dispatcher libao4 locales x11-xkb-utils
   clang libclang-rt-dev
   debootstrap xdotool
-  qt6-wayland sway libwayland-dev libxkbcommon-dev
+  qt6-wayland sway libxkbcommon-dev
   mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools python3-gi
 )
 

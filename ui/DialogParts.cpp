@@ -1,5 +1,6 @@
 #include "DialogParts.h"
 
+#include "CompositorModality.h"
 #include "DialogFonts.h"
 #include "Placement.h"
 
@@ -14,6 +15,7 @@ void SetUpDialog(QDialog& dialog, const QString& caption, QSize client, TZoom zo
     dialog.setPalette(palette);
     dialog.setFont(zoom(DialogFont()));
     CenterByFrame(dialog, ScreenAreaFor(dialog.parentWidget()));
+    TellCompositorWhenModal(dialog);
 }
 
 QLabel* AddLabel(QWidget& parent, const QString& text, const QRect& place, TZoom zoom) {

@@ -1,5 +1,7 @@
 #include "GameFileDialog.h"
 
+#include "CompositorModality.h"
+
 #include <QDateTime>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -10,6 +12,7 @@ QFileDialog* GameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);  // open() ties it to the parent; a sheet has no title bar
+    TellCompositorWhenModal(*dialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters({QStringLiteral("Игры Zolvex (*.zolvex)"), QStringLiteral("Все файлы (*)")});

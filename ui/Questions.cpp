@@ -1,5 +1,6 @@
 #include "Questions.h"
 
+#include "CompositorModality.h"
 #include "DialogFonts.h"
 #include "Placement.h"
 #include "ZoomedStyle.h"
@@ -15,6 +16,7 @@ QMessageBox* MessageBox(QWidget* parent, TZoom zoom, QMessageBox::Icon icon, con
     // window-modal box into a frameless sheet. open() still ties it to the
     // parent.
     box->setWindowModality(Qt::ApplicationModal);
+    TellCompositorWhenModal(*box);
     box->setFont(zoom(DialogFont()));
     // The icon, margins and spacing at the zoom; the buttons follow the box's font.
     if (!zoom.IsDesign())

@@ -1,5 +1,6 @@
 #include "VideoDialog.h"
 
+#include "CompositorModality.h"
 #include "DataFiles.h"
 #include "Placement.h"
 #include "SoundFiles.h"
@@ -16,6 +17,7 @@ TVideoDialog::TVideoDialog(const TDataFiles& files, QWidget* mainWindow)
       view_(new TVideoView(this)) {
     setWindowTitle(QStringLiteral("Вы победили искусственный интеллект"));
     SetZoom(TZoom());
+    TellCompositorWhenModal(*this);
     connect(view_, &TVideoView::failed, this, &TVideoDialog::End);
 }
 

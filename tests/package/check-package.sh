@@ -89,6 +89,11 @@ fi
 for package in $libraries "${runtime[@]}"; do
   grep -qxF "$package" <<< "$depends_names" || fail "Depends lacks $package"
 done
+# Qt's private native interface ties the program to the Qt it was built on.
+abi=$(dpkg-query -W -f='${Provides}\n' libqt6core6 libqt6core6t64 2>/dev/null |
+  grep -oE 'qt6-base(-private)?-abi \(= [^)]+\)' || true)
+[[ -n $abi ]] || fail "the Qt core library provides no private ABI version"
+grep -qF "$abi" <<< "$depends" || fail "Depends lacks $abi"
 recommends=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $recommends"
 tr ',' '
