@@ -107,6 +107,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
     actions_ = new TWindowActions(*this);
+    ShowActions();
     KeepKeysInModalDialogs(*this);
     ApplyZoom(zoom_);
     StateChanged();
@@ -120,22 +121,14 @@ void TMainWindow::CreateControls() {
     board_ = new TBoardWidget(flow_, this);
     connect(board_, &TBoardWidget::cellPressed, this, &TMainWindow::PressCell);
 
-    startButton_ = new TPictureButton(QStringLiteral("start"), QStringLiteral("Поехали..."), this);
-    stopButton_ = new TPictureButton(QStringLiteral("stop"), QStringLiteral("Стоп!!!"), this);
-    exitButton_ = new TPictureButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
-    soundButton_ = new TPictureButton(QStringLiteral("sound_on"), QStringLiteral("Звук включен"), this);
-    rulesButton_ = new TPictureButton(QStringLiteral("ask"), QStringLiteral("Правила"), this);
-    aboutButton_ = new TPictureButton(QStringLiteral("about"), QStringLiteral("О программе"), this);
-    flags_[csRed] = new TPictureButton(QStringLiteral("red_flag_h"), QString(), this);
-    flags_[csBlue] = new TPictureButton(QStringLiteral("blue_flag"), QString(), this);
-    connect(startButton_, &QAbstractButton::clicked, this, &TMainWindow::StartGame);
-    connect(stopButton_, &QAbstractButton::clicked, this, &TMainWindow::AskToStop);
-    connect(exitButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(soundButton_, &QAbstractButton::clicked, this, &TMainWindow::ToggleSound);
-    connect(rulesButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowRules);
-    connect(aboutButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowAbout);
-    connect(flags_[csRed], &QAbstractButton::clicked, this, [this] { ChooseFirst(csRed); });
-    connect(flags_[csBlue], &QAbstractButton::clicked, this, [this] { ChooseFirst(csBlue); });
+    startButton_ = new TPictureButton(QStringLiteral("start"), this);
+    stopButton_ = new TPictureButton(QStringLiteral("stop"), this);
+    exitButton_ = new TPictureButton(QStringLiteral("exit"), this);
+    soundButton_ = new TPictureButton(QStringLiteral("sound_on"), this);
+    rulesButton_ = new TPictureButton(QStringLiteral("ask"), this);
+    aboutButton_ = new TPictureButton(QStringLiteral("about"), this);
+    flags_[csRed] = new TPictureButton(QStringLiteral("red_flag_h"), this);
+    flags_[csBlue] = new TPictureButton(QStringLiteral("blue_flag"), this);
 
     const std::pair<const char*, QColor> counts[] = {{"Счет Красного", Qt::red}, {"Счет Синего", Qt::blue}};
     for (TCellState side : {csRed, csBlue}) {
@@ -166,6 +159,19 @@ void TMainWindow::CreateControls() {
         });
         players_[side] = group;
     }
+}
+
+// The flags also show the turn: Tab reaches them in a game too.
+void TMainWindow::ShowActions() {
+    const TWindowActions& actions = *actions_;
+    startButton_->ShowAction(actions.Action(TKeyCommand::StartOrStop));
+    stopButton_->ShowAction(actions.StopAction());
+    exitButton_->ShowAction(actions.Action(TKeyCommand::Exit));
+    soundButton_->ShowAction(actions.Action(TKeyCommand::Sound));
+    rulesButton_->ShowAction(actions.Action(TKeyCommand::Rules));
+    aboutButton_->ShowAction(actions.Action(TKeyCommand::About));
+    flags_[csRed]->ShowAction(actions.Action(TKeyCommand::RedFirst), TPictureButton::TEnabled::Always);
+    flags_[csBlue]->ShowAction(actions.Action(TKeyCommand::BlueFirst), TPictureButton::TEnabled::Always);
 }
 
 // Fixed places, as designed for the size-5 board: what is anchored to the
@@ -296,6 +302,7 @@ void TMainWindow::ChooseSize(int size) {
     if (size == game_.Size() || !game_.InSetup()) return;
     board_->HideCursor();  // its cell may be gone
     flow_.SetSize(size);
+    sizeGroup_->Choose(size - 4);  // from a key, the group shows it
     FitZoom();
     KeepOnScreen(*this);
     announcer_->Announce(SizeText(size));
@@ -303,8 +310,7 @@ void TMainWindow::ChooseSize(int size) {
 
 void TMainWindow::ToggleSound() {
     flow_.SetSound(!flow_.SoundOn());
-    soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"),
-                             flow_.SoundOn() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+    soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"));
     actions_->Update();
     announcer_->Announce(SoundText(flow_.SoundOn()));
 }
@@ -522,14 +528,12 @@ void TMainWindow::ShowCounts() {
 }
 
 // The framed flag shows the side to move, and a game gives the pointer
-// that side's colour. The tooltips tell who moves first, in a game too;
-// the accessible names say who moves and who waits.
+// that side's colour. The accessible names say who moves and who waits.
 void TMainWindow::ShowTurn() {
     const TCellState turn = flow_.ShownTurn();
     const auto show = [&](TCellState side, const QString& framed, const QString& plain) {
-        const TPlayerKind player = game_.Player(side);
-        flags_[side]->SetPicture(turn == side ? framed : plain, FlagName({side, game_.First(), true, player}),
-                                 FlagName({side, turn, game_.InSetup(), player}));
+        flags_[side]->SetPicture(turn == side ? framed : plain);
+        flags_[side]->SetOwnName(FlagName({side, turn, game_.InSetup(), game_.Player(side)}));
     };
     show(csRed, QStringLiteral("red_flag_h"), QStringLiteral("red_flag"));
     show(csBlue, QStringLiteral("blue_flag_h"), QStringLiteral("blue_flag"));
@@ -541,10 +545,13 @@ void TMainWindow::ShowTurn() {
 
 void TMainWindow::StateChanged() {
     const bool setup = flow_.State() == TFlowState::Setup;
-    // The button pressed by Space hides; the keyboard goes to the board, not to the next control.
-    // The stop question holds the window's keyboard on Stop meanwhile.
+    // The button pressed by Space hides, and Stop cannot act once the game
+    // ends; the keyboard goes to the board, not to the next control. The
+    // stop question holds the window's keyboard on Stop meanwhile.
     const bool buttonHasKeyboard = focusWidget() == startButton_ || focusWidget() == stopButton_;
-    if (buttonHasKeyboard && startButton_->isVisible() != setup) setFocus(Qt::OtherFocusReason);
+    const bool pressedHides = startButton_->isVisible() != setup;
+    const bool stopIdle = !setup && !flow_.CanStop();
+    if (buttonHasKeyboard && (pressedHides || stopIdle)) setFocus(Qt::OtherFocusReason);
     startButton_->setVisible(setup);
     stopButton_->setVisible(!setup);
     sizeGroup_->setEnabled(setup);

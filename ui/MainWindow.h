@@ -33,7 +33,7 @@ public:
     TGameFlow& Flow() { return flow_; }
     TBoardWidget& Board() { return *board_; }
 
-    // What the keys and the controls do, each as its click does.
+    // The window's commands, which its actions run (ui/WindowActions.h).
     void StartGame();
     void AskToStop();
     void ChooseFirst(TCellState side);
@@ -73,7 +73,7 @@ public:
     // A sound file that cannot be played, told once per file.
     void ShowSoundProblem(const QString& message);
 
-    // The controls, for the keys and the tests.
+    // The controls, for the Tab order and the tests.
     TPictureButton* StartButton() const { return startButton_; }
     TPictureButton* StopButton() const { return stopButton_; }
     TPictureButton* ExitButton() const { return exitButton_; }
@@ -94,6 +94,7 @@ protected:
 
 private:
     void CreateControls();
+    void ShowActions();
     QSize DesignClient() const;
     // The wanted zoom, or the largest step below it that the screen holds.
     void FitZoom();
