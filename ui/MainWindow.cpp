@@ -269,12 +269,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainWindow::StartGame() {
-    if (!game_.InSetup()) return;
-    spokenLead_ = StartText(game_.Turn());
-    starting_ = true;
-    if (flow_.Start()) return;
-    spokenLead_.clear();
-    starting_ = false;
+    if (!game_.InSetup() || flow_.Start()) return;
     Tell(this, zoom_, QMessageBox::Warning, QStringLiteral("Внимание!"),
          QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
 }
@@ -315,31 +310,19 @@ void TMainWindow::ToggleSound() {
     announcer_->Announce(SoundText(flow_.SoundOn()));
 }
 
-// The lead names the moves the flow is about to pass over, or tells there are none.
+// The turn that begins names the moves passed over; none is told here.
 void TMainWindow::UndoMoves() {
-    const std::vector<TMoveResult> moves = MovesBetween(game_.UndoReach(), game_.MovesMade());
-    if (moves.empty() || !flow_.CanUndo()) {
+    if (flow_.CanUndo())
+        flow_.Undo();
+    else
         announcer_->Announce(UndoText({}));
-        return;
-    }
-    spokenLead_ = UndoText(moves);
-    flow_.Undo();
 }
 
 void TMainWindow::RedoMoves() {
-    const std::vector<TMoveResult> moves = MovesBetween(game_.MovesMade(), game_.RedoReach());
-    if (moves.empty() || !flow_.CanStop()) {
+    if (flow_.CanStop() && game_.CanRedo())
+        flow_.Redo();
+    else
         announcer_->Announce(RedoText({}));
-        return;
-    }
-    spokenLead_ = RedoText(moves);
-    flow_.Redo();
-}
-
-std::vector<TMoveResult> TMainWindow::MovesBetween(std::size_t from, std::size_t to) const {
-    std::vector<TMoveResult> moves;
-    for (std::size_t index = from; index < to; ++index) moves.push_back(game_.LineMove(index));
-    return moves;
 }
 
 void TMainWindow::TellStatus() {
@@ -477,10 +460,7 @@ bool TMainWindow::OpenFrom(const QString& path) {
     const int sizeBefore = game_.Size();
     board_->HideCursor();  // its cell may be gone
     if (flow_.State() != TFlowState::Setup) flow_.Stop();
-    opening_ = true;
-    const bool shown = flow_.ShowLoaded(std::get<TGameRecord>(result));
-    opening_ = false;
-    if (!shown) return false;
+    if (!flow_.ShowLoaded(std::get<TGameRecord>(result))) return false;
     ShowLoadedControls(sizeBefore);
     if (const auto& finished = flow_.Finished())
         announcer_->Announce(LoadedFinishedText(finished->Result, game_.Count(csRed), game_.Count(csBlue)));
@@ -561,7 +541,6 @@ void TMainWindow::StateChanged() {
     if (setup) board_->HideCursor();  // setup follows a game, and the cursor ends with it
     ShowTurn();
     BoardChanged();
-    if (flow_.State() == TFlowState::PersonToMove || flow_.State() == TFlowState::ComputerWaits) TellTurn();
 }
 
 // The window's accessible name is its caption; Qt does not tell a new one.
@@ -570,24 +549,6 @@ void TMainWindow::ShowCaption(const QString& caption) {
     setWindowTitle(caption);
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-}
-
-void TMainWindow::TellTurn() {
-    if (std::exchange(opening_, false)) {
-        announcer_->Announce(OpenedText());
-        return;
-    }
-    const QString lead = std::exchange(spokenLead_, QString());
-    const bool started = std::exchange(starting_, false);
-    const TCellState turn = game_.Turn();
-    const bool againstComputer = game_.IsComputer(Opponent(turn));
-    // The start names the side to move already; a person facing a computer still hears it is their turn.
-    if (flow_.State() != TFlowState::PersonToMove || (started && !againstComputer)) {
-        if (!lead.isEmpty()) announcer_->Announce(lead);
-        return;
-    }
-    const QString score = ScoreText(game_.Count(csRed), game_.Count(csBlue));
-    announcer_->Announce(Sentences(lead, Sentences(score, TurnText(turn, againstComputer))));
 }
 
 void TMainWindow::PlaySound(TSound sound) { sound_.Play(sound); }
@@ -606,16 +567,12 @@ void TMainWindow::ShowResult(TGameResult result) {
     dialog->open();
 }
 
-void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
-
-QString TMainWindow::OpenedText() const {
-    const int coming = static_cast<int>(game_.MovesMade()) + 1;
-    return LoadedGameText(coming, game_.Turn(), game_.Count(csRed), game_.Count(csBlue));
-}
-
-void TMainWindow::GameEnded(TGameResult result) {
-    const QString lead = std::exchange(opening_, false) ? OpenedText() : std::exchange(spokenLead_, QString());
-    announcer_->Announce(Sentences(lead, ResultText(result, game_.Count(csRed), game_.Count(csBlue))));
+// A person to move hears the score and whose turn it is.
+void TMainWindow::TurnBegan(const TTurnStart& turn) {
+    const TCellState side = game_.Turn();
+    announcer_->Announce(
+        TurnBeganText({turn, side, !game_.IsComputer(side), game_.IsComputer(Opponent(side)), game_.Count(csRed),
+                       game_.Count(csBlue), static_cast<int>(game_.MovesMade()) + 1, board_->Cursor()}));
 }
 
 void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }

@@ -105,13 +105,7 @@ private:
     void ShowOpenDialog();
     void ShowLoadedControls(int sizeBefore);
     void ShowCaption(const QString& caption);
-    // Says what led to the turn, with whose turn it is when a person is to move.
-    void TellTurn();
-    // A game just opened: its move, turn and counts.
-    QString OpenedText() const;
     void ClickCell(TCellAddr cell);
-    // What an undo or redo passed over, from the place on the game's line it started at.
-    std::vector<TMoveResult> MovesBetween(std::size_t from, std::size_t to) const;
 
     // TFlowView
     void BoardChanged() override;
@@ -121,8 +115,7 @@ private:
     void ShowVideo() override;
     void CloseVideo() override;
     void ShowResult(TGameResult result) override;
-    void MoveMade(const TMoveResult& move) override;
-    void GameEnded(TGameResult result) override;
+    void TurnBegan(const TTurnStart& turn) override;
     void HintShown(TCellAddr from, TCellAddr to) override;
     int SpeechRemainingMs() const override;
 
@@ -148,9 +141,6 @@ private:
     TKeyboardControl* keyboard_;
     TWindowActions* actions_;
     QPointer<QWidget> exitQuestion_;
-    QString spokenLead_;  // what led to the coming turn, said with it
-    bool starting_ = false;
-    bool opening_ = false;  // a loaded game's first turn tells what was opened
     bool exitConfirmed_ = false;
     bool placed_ = false;
     TZoom zoom_;
