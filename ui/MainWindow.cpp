@@ -86,6 +86,13 @@ void KeepOnScreen(QWidget& window) {
     window.move(window.pos() + QPoint(left, top) - frame.topLeft());
 }
 
+// A dialog made afresh at the window's zoom each time, gone once closed.
+template <typename TDialog> void OpenFresh(QWidget* parent, TZoom zoom) {
+    auto* dialog = new TDialog(parent, zoom);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 QCursor SideCursor(TCellState side, TZoom zoom) {
     return QCursor(LoadPicture(side == csRed ? QStringLiteral("cursor_red") : QStringLiteral("cursor_blue"), zoom), 0,
                    0);
@@ -362,17 +369,9 @@ void TMainWindow::TellRefused(TKeyCommand command) {
         announcer_->Announce(RefusedText());
 }
 
-void TMainWindow::ShowRules() {
-    auto* dialog = new TRulesDialog(this, zoom_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
+void TMainWindow::ShowRules() { OpenFresh<TRulesDialog>(this, zoom_); }
 
-void TMainWindow::ShowAbout() {
-    auto* dialog = new TAboutDialog(this, zoom_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
+void TMainWindow::ShowAbout() { OpenFresh<TAboutDialog>(this, zoom_); }
 
 // In setup a press edits the cell, the left button placing and the others
 // clearing; in a game a left press is a click of the game's protocol.
