@@ -46,7 +46,7 @@ bool TGameFlow::Start() {
     if (state_ != TFlowState::Setup || !game_.Start()) return false;
     finished_.reset();
     if (soundOn_) view_.PlaySound(TSound::Start);
-    BeginTurn();
+    BeginTurn(TTurnCause::Start);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool TGameFlow::ShowLoaded(const TGameRecord& record) {
         view_.BoardChanged();
     } else {
         view_.BoardChanged();
-        BeginTurn();
+        BeginTurn(TTurnCause::Load);
     }
     return true;
 }
@@ -140,18 +140,26 @@ bool TGameFlow::CanUndo() const {
 // In setup, back into the game whose end the board shows; playing on
 // from there is another game.
 void TGameFlow::Undo() {
+    const std::size_t before = game_.MovesMade();
     if (!CanUndo() || !game_.Undo()) return;
     finished_.reset();
     Cancel();
     view_.BoardChanged();
-    BeginTurn();
+    BeginTurn(TTurnCause::Undo, LineMoves(game_.MovesMade(), before));
 }
 
 void TGameFlow::Redo() {
+    const std::size_t before = game_.MovesMade();
     if (!Revisits() || !game_.Redo()) return;
     Cancel();
     view_.BoardChanged();
-    BeginTurn();
+    BeginTurn(TTurnCause::Redo, LineMoves(before, game_.MovesMade()));
+}
+
+std::vector<TMoveResult> TGameFlow::LineMoves(std::size_t from, std::size_t to) const {
+    std::vector<TMoveResult> moves;
+    for (std::size_t index = from; index < to; ++index) moves.push_back(game_.LineMove(index));
+    return moves;
 }
 
 void TGameFlow::ShowHint() {
@@ -279,12 +287,14 @@ void TGameFlow::Cancel() {
 }
 
 // The side to move is blocked, or a computer waits, or a person moves.
-void TGameFlow::BeginTurn() {
+void TGameFlow::BeginTurn(TTurnCause cause, std::vector<TMoveResult> moves) {
+    TTurnStart turn{cause, std::move(moves), std::nullopt};
     if (game_.Blocked()) {
         result_ = game_.Finish();
         KeepFinished();
         view_.BoardChanged();
-        view_.GameEnded(result_);
+        turn.Ended = result_;
+        view_.TurnBegan(turn);
         if (result_ == TGameResult::Draw) {
             ShowResult();
             return;
@@ -295,11 +305,13 @@ void TGameFlow::BeginTurn() {
         BlinkWinner();
     } else if (game_.ComputerToMove()) {
         Enter(TFlowState::ComputerWaits);
+        view_.TurnBegan(turn);
         // The computer's move is told once shown and, with sound, its captures' pause.
         const int later = kToggles * times_.TargetBlink + (soundOn_ ? times_.CapturePause : 0);
         After(PacedWait(times_.ComputerWait, later), &TGameFlow::ComputerChooses);
     } else {
         Enter(TFlowState::PersonToMove);
+        view_.TurnBegan(turn);
     }
 }
 
@@ -307,8 +319,7 @@ void TGameFlow::MakeMove(TCellAddr from, TCellAddr to) {
     const TMoveResult move = game_.Play(from, to);
     if (!soundOn_) {
         view_.BoardChanged();
-        view_.MoveMade(move);
-        BeginTurn();
+        BeginTurn(TTurnCause::Move, {move});
         return;
     }
     view_.PlaySound(move.Clone ? TSound::Copy : TSound::Move);
@@ -322,9 +333,8 @@ void TGameFlow::ShowCaptures() {
     const TMoveResult move = *std::exchange(pendingCaptures_, std::nullopt);
     const bool captured = !move.Captured.empty();
     view_.BoardChanged();
-    view_.MoveMade(move);
     if (captured && soundOn_) view_.PlaySound(TSound::Capture);
-    BeginTurn();
+    BeginTurn(TTurnCause::Move, {move});
 }
 
 // The choice is made at once; the ball and its reach light up and the

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Sound.h"
 #include "StepTimer.h"
+#include "TurnStart.h"
 
 #include <optional>
 
@@ -50,10 +51,10 @@ public:
     virtual void ShowVideo() = 0;
     virtual void CloseVideo() = 0;
     virtual void ShowResult(TGameResult result) = 0;
-    // For the spoken account of the game: a move made, once its captures
-    // are shown; the end with its counts final; a hint shown.
-    virtual void MoveMade(const TMoveResult& move) = 0;
-    virtual void GameEnded(TGameResult result) = 0;
+    // For the spoken account of the game: a turn begins, and why (after a
+    // move, once its captures are shown), or the game ends there; a hint
+    // shown.
+    virtual void TurnBegan(const TTurnStart& turn) = 0;
     virtual void HintShown(TCellAddr from, TCellAddr to) = 0;
     // How long the latest announcement still needs to be heard; 0 while no
     // screen reader is active, which leaves every step its own time.
@@ -142,7 +143,9 @@ private:
     using TStep = void (TGameFlow::*)();
     void Enter(TFlowState state);
     void After(int milliseconds, TStep step);
-    void BeginTurn();
+    void BeginTurn(TTurnCause cause, std::vector<TMoveResult> moves = {});
+    // The moves of the game's line from one count of moves made to another.
+    std::vector<TMoveResult> LineMoves(std::size_t from, std::size_t to) const;
     void MakeMove(TCellAddr from, TCellAddr to);
     void ShowCaptures();
     void ComputerChooses();

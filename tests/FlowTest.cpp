@@ -61,8 +61,12 @@ public:
     std::vector<TMoveResult> Moves;
     std::vector<TGameResult> Ends;
     std::vector<THint> Hints;
-    void MoveMade(const TMoveResult& move) override { Moves.push_back(move); }
-    void GameEnded(TGameResult result) override { Ends.push_back(result); }
+    std::vector<TTurnStart> Turns;
+    void TurnBegan(const TTurnStart& turn) override {
+        Turns.push_back(turn);
+        if (turn.Cause == TTurnCause::Move) Moves.push_back(turn.Moves.front());
+        if (turn.Ended) Ends.push_back(*turn.Ended);
+    }
     void HintShown(TCellAddr from, TCellAddr to) override { Hints.push_back({from, to}); }
     // What a screen reader still has to say; none is active unless a test sets it.
     int Speech = 0;
@@ -788,6 +792,42 @@ TEST_F(Flow, InvariantsHoldAfterEveryRandomStep) {
         }
         ASSERT_EQ(flow.State(), TFlowState::Setup);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each turn tells the view why it begins and what it passed over.
+TEST_F(Flow, EachTurnTellsWhyItBegins) {
+    const auto causes = [this] {
+        std::vector<std::pair<TTurnCause, std::size_t>> seen;
+        for (const TTurnStart& turn : std::exchange(view.Turns, {})) seen.emplace_back(turn.Cause, turn.Moves.size());
+        return seen;
+    };
+    using TSeen = std::vector<std::pair<TTurnCause, std::size_t>>;
+    Put(kOneCapture);
+    flow.SetSound(false);
+    flow.Start();
+    EXPECT_EQ(causes(), (TSeen{{TTurnCause::Start, 0}}));
+    flow.Click({0, 0});
+    flow.Click({0, 1});
+    flow.Click({6, 3});
+    flow.Click({6, 2});
+    EXPECT_EQ(causes(), (TSeen{{TTurnCause::Move, 1}, {TTurnCause::Move, 1}}));
+    flow.Undo();
+    ASSERT_EQ(view.Turns.size(), 1u);
+    EXPECT_EQ(view.Turns[0].Moves[0].From, (TCellAddr{6, 3})) << "the move taken back";
+    EXPECT_EQ(causes(), (TSeen{{TTurnCause::Undo, 1}}));
+    flow.Redo();
+    EXPECT_EQ(causes(), (TSeen{{TTurnCause::Redo, 1}}));
+
+    TGameRecord record = game.Record();
+    flow.HoldForQuestion();
+    flow.Stop();
+    ASSERT_TRUE(flow.ShowLoaded(record));
+    EXPECT_EQ(causes(), (TSeen{{TTurnCause::Load, 0}}));
+    EXPECT_FALSE(view.Turns.size()) << "nothing else";
 }
 
 }  // namespace

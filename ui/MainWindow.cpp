@@ -97,6 +97,13 @@ void KeepOnScreen(QWidget& window) {
     window.move(window.pos() + QPoint(left, top) - frame.topLeft());
 }
 
+// A dialog made afresh at the window's zoom each time, gone once closed.
+template <typename TDialog> void OpenFresh(QWidget* parent, TZoom zoom) {
+    auto* dialog = new TDialog(parent, zoom);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 QCursor SideCursor(TCellState side, TZoom zoom) {
     return QCursor(LoadPicture(side == csRed ? QStringLiteral("cursor_red") : QStringLiteral("cursor_blue"), zoom), 0,
                    0);
@@ -118,6 +125,7 @@ TMainWindow::TMainWindow(const TDataFiles& files, TGameSounds& sound, TFlowTimes
     connect(videoDialog_, &TVideoDialog::ended, this, [this] { flow_.VideoEnded(); });
     keyboard_ = new TKeyboardControl(*this);
     actions_ = new TWindowActions(*this);
+    ShowActions();
     KeepKeysInModalDialogs(*this);
     ApplyZoom(zoom_);
     StateChanged();
@@ -131,22 +139,14 @@ void TMainWindow::CreateControls() {
     board_ = new TBoardWidget(flow_, this);
     connect(board_, &TBoardWidget::cellPressed, this, &TMainWindow::PressCell);
 
-    startButton_ = new TPictureButton(QStringLiteral("start"), QStringLiteral("Поехали..."), this);
-    stopButton_ = new TPictureButton(QStringLiteral("stop"), QStringLiteral("Стоп!!!"), this);
-    exitButton_ = new TPictureButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
-    soundButton_ = new TPictureButton(QStringLiteral("sound_on"), QStringLiteral("Звук включен"), this);
-    rulesButton_ = new TPictureButton(QStringLiteral("ask"), QStringLiteral("Правила"), this);
-    aboutButton_ = new TPictureButton(QStringLiteral("about"), QStringLiteral("О программе"), this);
-    flags_[csRed] = new TPictureButton(QStringLiteral("red_flag_h"), QString(), this);
-    flags_[csBlue] = new TPictureButton(QStringLiteral("blue_flag"), QString(), this);
-    connect(startButton_, &QAbstractButton::clicked, this, &TMainWindow::StartGame);
-    connect(stopButton_, &QAbstractButton::clicked, this, &TMainWindow::AskToStop);
-    connect(exitButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(soundButton_, &QAbstractButton::clicked, this, &TMainWindow::ToggleSound);
-    connect(rulesButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowRules);
-    connect(aboutButton_, &QAbstractButton::clicked, this, &TMainWindow::ShowAbout);
-    connect(flags_[csRed], &QAbstractButton::clicked, this, [this] { ChooseFirst(csRed); });
-    connect(flags_[csBlue], &QAbstractButton::clicked, this, [this] { ChooseFirst(csBlue); });
+    startButton_ = new TPictureButton(QStringLiteral("start"), this);
+    stopButton_ = new TPictureButton(QStringLiteral("stop"), this);
+    exitButton_ = new TPictureButton(QStringLiteral("exit"), this);
+    soundButton_ = new TPictureButton(QStringLiteral("sound_on"), this);
+    rulesButton_ = new TPictureButton(QStringLiteral("ask"), this);
+    aboutButton_ = new TPictureButton(QStringLiteral("about"), this);
+    flags_[csRed] = new TPictureButton(QStringLiteral("red_flag_h"), this);
+    flags_[csBlue] = new TPictureButton(QStringLiteral("blue_flag"), this);
 
     const std::pair<const char*, QColor> counts[] = {{"Счет Красного", Qt::red}, {"Счет Синего", Qt::blue}};
     for (TCellState side : {csRed, csBlue}) {
@@ -178,6 +178,19 @@ void TMainWindow::CreateControls() {
         });
         players_[side] = group;
     }
+}
+
+// The flags also show the turn: Tab reaches them in a game too.
+void TMainWindow::ShowActions() {
+    const TWindowActions& actions = *actions_;
+    startButton_->ShowAction(actions.Action(TKeyCommand::StartOrStop));
+    stopButton_->ShowAction(actions.StopAction());
+    exitButton_->ShowAction(actions.Action(TKeyCommand::Exit));
+    soundButton_->ShowAction(actions.Action(TKeyCommand::Sound));
+    rulesButton_->ShowAction(actions.Action(TKeyCommand::Rules));
+    aboutButton_->ShowAction(actions.Action(TKeyCommand::About));
+    flags_[csRed]->ShowAction(actions.Action(TKeyCommand::RedFirst), TPictureButton::TEnabled::Always);
+    flags_[csBlue]->ShowAction(actions.Action(TKeyCommand::BlueFirst), TPictureButton::TEnabled::Always);
 }
 
 // Fixed places, as designed for the size-5 board: what is anchored to the
@@ -276,12 +289,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainWindow::StartGame() {
-    if (!game_.InSetup()) return;
-    spokenLead_ = StartText(game_.Turn());
-    starting_ = true;
-    if (flow_.Start()) return;
-    spokenLead_.clear();
-    starting_ = false;
+    if (!game_.InSetup() || flow_.Start()) return;
     Tell(this, zoom_, QMessageBox::Warning, QStringLiteral("Внимание!"),
          QStringLiteral("Кто-то из Вас не сможет сделать ход!\nИзмените расположение шаров!"));
 }
@@ -309,6 +317,7 @@ void TMainWindow::ChooseSize(int size) {
     if (size == game_.Size() || !game_.InSetup()) return;
     board_->HideCursor();  // its cell may be gone
     flow_.SetSize(size);
+    sizeGroup_->Choose(static_cast<int>(BoardSizeIndex(size)));  // from a key, the group shows it
     FitZoom();
     KeepOnScreen(*this);
     announcer_->Announce(SizeText(size));
@@ -316,37 +325,24 @@ void TMainWindow::ChooseSize(int size) {
 
 void TMainWindow::ToggleSound() {
     flow_.SetSound(!flow_.SoundOn());
-    soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"),
-                             flow_.SoundOn() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+    soundButton_->SetPicture(flow_.SoundOn() ? QStringLiteral("sound_on") : QStringLiteral("sound_off"));
     actions_->Update();
     announcer_->Announce(SoundText(flow_.SoundOn()));
 }
 
-// The lead names the moves the flow is about to pass over, or tells there are none.
+// The turn that begins names the moves passed over; none is told here.
 void TMainWindow::UndoMoves() {
-    const std::vector<TMoveResult> moves = MovesBetween(game_.UndoReach(), game_.MovesMade());
-    if (moves.empty() || !flow_.CanUndo()) {
+    if (flow_.CanUndo())
+        flow_.Undo();
+    else
         announcer_->Announce(UndoText({}));
-        return;
-    }
-    spokenLead_ = UndoText(moves);
-    flow_.Undo();
 }
 
 void TMainWindow::RedoMoves() {
-    const std::vector<TMoveResult> moves = MovesBetween(game_.MovesMade(), game_.RedoReach());
-    if (moves.empty() || !flow_.CanStop()) {
+    if (flow_.CanStop() && game_.CanRedo())
+        flow_.Redo();
+    else
         announcer_->Announce(RedoText({}));
-        return;
-    }
-    spokenLead_ = RedoText(moves);
-    flow_.Redo();
-}
-
-std::vector<TMoveResult> TMainWindow::MovesBetween(std::size_t from, std::size_t to) const {
-    std::vector<TMoveResult> moves;
-    for (std::size_t index = from; index < to; ++index) moves.push_back(game_.LineMove(index));
-    return moves;
 }
 
 void TMainWindow::TellStatus() {
@@ -386,11 +382,7 @@ void TMainWindow::TellRefused(TKeyCommand command) {
         announcer_->Announce(RefusedText());
 }
 
-void TMainWindow::ShowRules() {
-    auto* dialog = new TRulesDialog(this, zoom_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
+void TMainWindow::ShowRules() { OpenFresh<TRulesDialog>(this, zoom_); }
 
 void TMainWindow::ShowReview() {
     auto* review = new TReviewWindow(flow_.Record(), zoom_, this);
@@ -398,11 +390,7 @@ void TMainWindow::ShowReview() {
     review->show();
 }
 
-void TMainWindow::ShowAbout() {
-    auto* dialog = new TAboutDialog(this, zoom_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
+void TMainWindow::ShowAbout() { OpenFresh<TAboutDialog>(this, zoom_); }
 
 // In setup a press edits the cell, the left button placing and the others
 // clearing; in a game a left press is a click of the game's protocol.
@@ -490,10 +478,7 @@ bool TMainWindow::OpenFrom(const QString& path) {
     const int sizeBefore = game_.Size();
     board_->HideCursor();  // its cell may be gone
     if (flow_.State() != TFlowState::Setup) flow_.Stop();
-    opening_ = true;
-    const bool shown = flow_.ShowLoaded(std::get<TGameRecord>(result));
-    opening_ = false;
-    if (!shown) return false;
+    if (!flow_.ShowLoaded(std::get<TGameRecord>(result))) return false;
     ShowLoadedControls(sizeBefore);
     if (const auto& finished = flow_.Finished())
         announcer_->Announce(LoadedFinishedText(finished->Result, game_.Count(csRed), game_.Count(csBlue)));
@@ -541,14 +526,12 @@ void TMainWindow::ShowCounts() {
 }
 
 // The framed flag shows the side to move, and a game gives the pointer
-// that side's colour. The tooltips tell who moves first, in a game too;
-// the accessible names say who moves and who waits.
+// that side's colour. The accessible names say who moves and who waits.
 void TMainWindow::ShowTurn() {
     const TCellState turn = flow_.ShownTurn();
     const auto show = [&](TCellState side, const QString& framed, const QString& plain) {
-        const TPlayerKind player = game_.Player(side);
-        flags_[side]->SetPicture(turn == side ? framed : plain, FlagName({side, game_.First(), true, player}),
-                                 FlagName({side, turn, game_.InSetup(), player}));
+        flags_[side]->SetPicture(turn == side ? framed : plain);
+        flags_[side]->SetOwnName(FlagName({side, turn, game_.InSetup(), game_.Player(side)}));
     };
     show(csRed, QStringLiteral("red_flag_h"), QStringLiteral("red_flag"));
     show(csBlue, QStringLiteral("blue_flag_h"), QStringLiteral("blue_flag"));
@@ -560,10 +543,13 @@ void TMainWindow::ShowTurn() {
 
 void TMainWindow::StateChanged() {
     const bool setup = flow_.State() == TFlowState::Setup;
-    // The button pressed by Space hides; the keyboard goes to the board, not to the next control.
-    // The stop question holds the window's keyboard on Stop meanwhile.
+    // The button pressed by Space hides, and Stop cannot act once the game
+    // ends; the keyboard goes to the board, not to the next control. The
+    // stop question holds the window's keyboard on Stop meanwhile.
     const bool buttonHasKeyboard = focusWidget() == startButton_ || focusWidget() == stopButton_;
-    if (buttonHasKeyboard && startButton_->isVisible() != setup) setFocus(Qt::OtherFocusReason);
+    const bool pressedHides = startButton_->isVisible() != setup;
+    const bool stopIdle = !setup && !flow_.CanStop();
+    if (buttonHasKeyboard && (pressedHides || stopIdle)) setFocus(Qt::OtherFocusReason);
     startButton_->setVisible(setup);
     stopButton_->setVisible(!setup);
     sizeGroup_->setEnabled(setup);
@@ -573,7 +559,6 @@ void TMainWindow::StateChanged() {
     if (setup) board_->HideCursor();  // setup follows a game, and the cursor ends with it
     ShowTurn();
     BoardChanged();
-    if (flow_.State() == TFlowState::PersonToMove || flow_.State() == TFlowState::ComputerWaits) TellTurn();
 }
 
 // The window's accessible name is its caption; Qt does not tell a new one.
@@ -582,24 +567,6 @@ void TMainWindow::ShowCaption(const QString& caption) {
     setWindowTitle(caption);
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-}
-
-void TMainWindow::TellTurn() {
-    if (std::exchange(opening_, false)) {
-        announcer_->Announce(OpenedText());
-        return;
-    }
-    const QString lead = std::exchange(spokenLead_, QString());
-    const bool started = std::exchange(starting_, false);
-    const TCellState turn = game_.Turn();
-    const bool againstComputer = game_.IsComputer(Opponent(turn));
-    // The start names the side to move already; a person facing a computer still hears it is their turn.
-    if (flow_.State() != TFlowState::PersonToMove || (started && !againstComputer)) {
-        if (!lead.isEmpty()) announcer_->Announce(lead);
-        return;
-    }
-    const QString score = ScoreText(game_.Count(csRed), game_.Count(csBlue));
-    announcer_->Announce(Sentences(lead, Sentences(score, TurnText(turn, againstComputer))));
 }
 
 void TMainWindow::PlaySound(TSound sound) { sound_.Play(sound); }
@@ -618,16 +585,12 @@ void TMainWindow::ShowResult(TGameResult result) {
     dialog->open();
 }
 
-void TMainWindow::MoveMade(const TMoveResult& move) { spokenLead_ = MoveText(move, board_->Cursor()); }
-
-QString TMainWindow::OpenedText() const {
-    const int coming = static_cast<int>(game_.MovesMade()) + 1;
-    return LoadedGameText(coming, game_.Turn(), game_.Count(csRed), game_.Count(csBlue));
-}
-
-void TMainWindow::GameEnded(TGameResult result) {
-    const QString lead = std::exchange(opening_, false) ? OpenedText() : std::exchange(spokenLead_, QString());
-    announcer_->Announce(Sentences(lead, ResultText(result, game_.Count(csRed), game_.Count(csBlue))));
+// A person to move hears the score and whose turn it is.
+void TMainWindow::TurnBegan(const TTurnStart& turn) {
+    const TCellState side = game_.Turn();
+    announcer_->Announce(
+        TurnBeganText({turn, side, !game_.IsComputer(side), game_.IsComputer(Opponent(side)), game_.Count(csRed),
+                       game_.Count(csBlue), static_cast<int>(game_.MovesMade()) + 1, board_->Cursor()}));
 }
 
 void TMainWindow::HintShown(TCellAddr from, TCellAddr to) { announcer_->Announce(HintText(from, to)); }

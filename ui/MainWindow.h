@@ -33,7 +33,7 @@ public:
     TGameFlow& Flow() { return flow_; }
     TBoardWidget& Board() { return *board_; }
 
-    // What the keys and the controls do, each as its click does.
+    // The window's commands, which its actions run (ui/WindowActions.h).
     void StartGame();
     void AskToStop();
     void ChooseFirst(TCellState side);
@@ -76,7 +76,7 @@ public:
     // A sound file that cannot be played, told once per file.
     void ShowSoundProblem(const QString& message);
 
-    // The controls, for the keys and the tests.
+    // The controls, for the Tab order and the tests.
     TPictureButton* StartButton() const { return startButton_; }
     TPictureButton* StopButton() const { return stopButton_; }
     TPictureButton* ExitButton() const { return exitButton_; }
@@ -101,6 +101,7 @@ protected:
 
 private:
     void CreateControls();
+    void ShowActions();
     QSize DesignClient() const;
     // The wanted zoom, or the largest step below it that the screen holds.
     void FitZoom();
@@ -111,13 +112,7 @@ private:
     void ShowOpenDialog();
     void ShowLoadedControls(int sizeBefore);
     void ShowCaption(const QString& caption);
-    // Says what led to the turn, with whose turn it is when a person is to move.
-    void TellTurn();
-    // A game just opened: its move, turn and counts.
-    QString OpenedText() const;
     void ClickCell(TCellAddr cell);
-    // What an undo or redo passed over, from the place on the game's line it started at.
-    std::vector<TMoveResult> MovesBetween(std::size_t from, std::size_t to) const;
 
     // TFlowView
     void BoardChanged() override;
@@ -127,8 +122,7 @@ private:
     void ShowVideo() override;
     void CloseVideo() override;
     void ShowResult(TGameResult result) override;
-    void MoveMade(const TMoveResult& move) override;
-    void GameEnded(TGameResult result) override;
+    void TurnBegan(const TTurnStart& turn) override;
     void HintShown(TCellAddr from, TCellAddr to) override;
     int SpeechRemainingMs() const override;
 
@@ -154,9 +148,6 @@ private:
     TKeyboardControl* keyboard_;
     TWindowActions* actions_;
     QPointer<QWidget> exitQuestion_;
-    QString spokenLead_;  // what led to the coming turn, said with it
-    bool starting_ = false;
-    bool opening_ = false;  // a loaded game's first turn tells what was opened
     bool exitConfirmed_ = false;
     bool placed_ = false;
     TZoom zoom_;

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -10,17 +11,41 @@ const QColor kFocusBand(0xff, 0x94, 0x18);  // the cell cursor's orange
 const QColor kFocusEdge(0x1c, 0x16, 0x24);  // and its dark edge
 }  // namespace
 
-TPictureButton::TPictureButton(const QString& pictureName, const QString& name, QWidget* parent)
-    : QAbstractButton(parent) {
+TPictureButton::TPictureButton(const QString& pictureName, QWidget* parent)
+    : QAbstractButton(parent), picture_(pictureName) {
     setFocusPolicy(Qt::TabFocus);
-    SetPicture(pictureName, name);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_) action_->trigger();
+    });
 }
 
-void TPictureButton::SetPicture(const QString& pictureName, const QString& toolTip, const QString& accessibleName) {
+void TPictureButton::ShowAction(QAction* action, TEnabled enabled) {
+    if (action_) disconnect(action_, nullptr, this, nullptr);
+    action_ = action;
+    enabled_ = enabled;
+    connect(action, &QAction::changed, this, &TPictureButton::FollowAction);
+    FollowAction();
+}
+
+void TPictureButton::FollowAction() {
+    setToolTip(action_->toolTip());
+    if (enabled_ == TEnabled::FollowsAction) setEnabled(action_->isEnabled());
+    ShowName();
+}
+
+void TPictureButton::SetPicture(const QString& pictureName) {
     picture_ = TPicture(pictureName);
-    setToolTip(toolTip);
-    if (this->accessibleName() != accessibleName) setAccessibleName(accessibleName);
     update();
+}
+
+void TPictureButton::SetOwnName(const QString& name) {
+    ownName_ = name;
+    ShowName();
+}
+
+void TPictureButton::ShowName() {
+    const QString name = ownName_.isEmpty() ? toolTip() : ownName_;
+    if (accessibleName() != name) setAccessibleName(name);
 }
 
 void TPictureButton::SetZoom(TZoom zoom) {

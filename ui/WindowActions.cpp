@@ -1,19 +1,13 @@
 #include "WindowActions.h"
 
 #include "BoardSizes.h"
-#include "ChoiceGroup.h"
 #include "MainWindow.h"
-#include "PictureButton.h"
+#include "Spoken.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-// As a click on the control: only when it could be clicked.
-void ClickIfShown(TPictureButton* button) {
-    if (button->isVisible() && button->isEnabled()) button->click();
-}
-
 // The menu shows what follows a tab as the key, as it would show the
 // shortcut; in the text, a screen reader reads the key with the name.
 void Name(QAction& action, const QString& name) {
@@ -26,10 +20,12 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
     const TGameFlow& flow = w.Flow();
     const auto setup = [&flow] { return flow.State() == TFlowState::Setup; };
     const auto always = [] { return true; };
+    // One key and one place in the menu: whichever of the two the mode has.
     Add(
-        TKeyCommand::StartOrStop, QStringLiteral("Поехали..."),
-        [&w] { ClickIfShown(w.StartButton()->isVisible() ? w.StartButton() : w.StopButton()); },
-        [&flow] { return flow.State() == TFlowState::Setup || flow.CanStop(); });
+        TKeyCommand::StartOrStop, QStringLiteral("Поехали..."), [&w] { w.StartGame(); }, setup);
+    stop_ = Add(
+        TKeyCommand::StartOrStop, QStringLiteral("Стоп!!!"), [&w] { w.AskToStop(); },
+        [&flow] { return flow.CanStop(); });
     Add(
         TKeyCommand::Save, QStringLiteral("Сохранить..."), [&w] { w.AskToSave(); }, always);
     Add(
@@ -57,13 +53,11 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
     AddSeparator();
     AddSizeActions();
     Add(
-        TKeyCommand::RedFirst, QStringLiteral("Первым ходит красный"), [&w] { ClickIfShown(w.FlagButton(csRed)); },
-        setup);
+        TKeyCommand::RedFirst, QStringLiteral("Первым ходит красный"), [&w] { w.ChooseFirst(csRed); }, setup);
     Add(
-        TKeyCommand::BlueFirst, QStringLiteral("Первым ходит синий"), [&w] { ClickIfShown(w.FlagButton(csBlue)); },
-        setup);
+        TKeyCommand::BlueFirst, QStringLiteral("Первым ходит синий"), [&w] { w.ChooseFirst(csBlue); }, setup);
     Add(
-        TKeyCommand::Sound, QStringLiteral("Звук"), [&w] { ClickIfShown(w.SoundButton()); }, always)
+        TKeyCommand::Sound, QStringLiteral("Звук"), [&w] { w.ToggleSound(); }, always)
         ->setCheckable(true);
     AddSeparator();
     Add(
@@ -74,32 +68,29 @@ TWindowActions::TWindowActions(TMainWindow& window) : QObject(&window), window_(
         TKeyCommand::ZoomReset, QStringLiteral("Обычный размер"), [&w] { w.ZoomTo(TZoom::kDesign); }, always);
     AddSeparator();
     Add(
-        TKeyCommand::Rules, QStringLiteral("Правила"), [&w] { ClickIfShown(w.RulesButton()); }, always);
+        TKeyCommand::Rules, QStringLiteral("Правила"), [&w] { w.ShowRules(); }, always);
     Add(
-        TKeyCommand::About, QStringLiteral("О программе"), [&w] { ClickIfShown(w.AboutButton()); }, always);
+        TKeyCommand::About, QStringLiteral("О программе"), [&w] { w.ShowAbout(); }, always);
     Add(
-        TKeyCommand::Exit, QStringLiteral("Выход"), [&w] { ClickIfShown(w.ExitButton()); }, always);
+        TKeyCommand::Exit, QStringLiteral("Выход"), [&w] { w.close(); }, always);
     // One menu for every opening: a screen reader finds a menu made afresh
     // each time only the first time.
     menu_ = new QMenu(&window_);
     menu_->addActions(window_.actions());
+    menu_->removeAction(stop_);
     window_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window_, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { menu_->popup(window_.mapToGlobal(at)); });
     Update();
 }
 
-// One action a size, as a click on its item in the size group.
+// One action a size.
 void TWindowActions::AddSizeActions() {
     TMainWindow& w = window_;
     for (int size : kBoardSizes) {
         const auto key = QKeyCombination(Qt::Key(Qt::Key_0 + size));
         Add(
-            TKeyCommand::BoardSize, QStringLiteral("Размер доски %1").arg(size),
-            [&w, size] {
-                TChoiceGroup& group = *w.SizeGroup();
-                if (group.isVisible() && group.isEnabled()) group.Choose(static_cast<int>(BoardSizeIndex(size)));
-            },
+            TKeyCommand::BoardSize, QStringLiteral("Размер доски %1").arg(size), [&w, size] { w.ChooseSize(size); },
             [&w] { return w.Flow().State() == TFlowState::Setup; }, {key});
     }
 }
@@ -117,6 +108,7 @@ QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::func
     auto* action = new QAction(this);
     action->setShortcuts(ShortcutsFor(binding, keys.empty() ? binding.Keys : keys));
     Name(*action, name);
+    action->setToolTip(name);
     // Any command's key, as any other key, stops a hint still looked for.
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
         window_.Flow().CancelHintSearch();
@@ -129,9 +121,24 @@ QAction* TWindowActions::Add(TKeyCommand command, const QString& name, std::func
 
 void TWindowActions::Update() {
     for (const TEntry& entry : entries_) entry.Action->setEnabled(entry.Enabled());
-    const bool setup = window_.Flow().State() == TFlowState::Setup;
-    Name(*Action(TKeyCommand::StartOrStop), setup ? QStringLiteral("Поехали...") : QStringLiteral("Стоп!!!"));
-    Action(TKeyCommand::Sound)->setChecked(window_.Flow().SoundOn());
+    const TGameFlow& flow = window_.Flow();
+    QAction* start = Action(TKeyCommand::StartOrStop);
+    const bool setup = flow.State() == TFlowState::Setup;
+    QAction* const shown = setup ? start : stop_;
+    QAction* const hidden = setup ? stop_ : start;
+    if (!menu_->actions().contains(shown)) {
+        menu_->insertAction(hidden, shown);
+        menu_->removeAction(hidden);
+    }
+    QAction* sound = Action(TKeyCommand::Sound);
+    sound->setChecked(flow.SoundOn());
+    sound->setToolTip(SoundText(flow.SoundOn()));
+    // A flag tells who moves first, in a game too.
+    const auto flag = [&flow](TCellState side) {
+        return FlagName({side, flow.Game().First(), true, flow.Game().Player(side)});
+    };
+    Action(TKeyCommand::RedFirst)->setToolTip(flag(csRed));
+    Action(TKeyCommand::BlueFirst)->setToolTip(flag(csBlue));
 }
 
 QAction* TWindowActions::Action(TKeyCommand command) const {

@@ -362,6 +362,25 @@ TEST_F(Accessibility, SpaceOnStartOrStopLeavesTheKeyboardOnTheBoard) {
         << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString() : "none");
 }
 
+// Stop cannot act once the game has ended: it shows its action greyed, and
+// the keyboard it had goes to the board, not on to the next control.
+TEST_F(Accessibility, StopHandsTheKeyboardToTheBoardWhenTheGameEnds) {
+    Click(Window().SoundButton());
+    ChooseItem(Window().SizeGroup(), 0);
+    LayOut(kRedWinsByOneMove);
+    Click(Window().StartButton());
+    EXPECT_TRUE(Window().StopButton()->isEnabled());
+    EXPECT_FALSE(Window().StartButton()->isEnabled()) << "hidden, and its action is off in a game";
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Window().StopButton());
+    Window().PressCell({3, 2}, Qt::LeftButton);  // as the keys would, the keyboard staying on Stop
+    Window().PressCell({3, 3}, Qt::LeftButton);
+    ASSERT_EQ(Window().Flow().State(), TFlowState::WinnerBlinks);
+    EXPECT_FALSE(Window().StopButton()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().Board());
+    EXPECT_TRUE(Window().FlagButton(csBlue)->isEnabled()) << "a flag stays a Tab stop in a game";
+}
+
 // A loaded file and a save are told.
 TEST_F(Accessibility, OpeningAndSavingAreAnnounced) {
     const auto said = [this] { return Window().Announcer()->Latest()->Text(); };

@@ -30,6 +30,38 @@ TEST(Spoken, UndoAndRedoNameEveryMoveOrThatThereIsNone) {
               QStringLiteral("Ходы повторены: Красный: клон 1,1 → 1,2; Синий: клон 7,4 → 7,3, взято 1: 6,3"));
 }
 
+// Why the turn began, then, for a person, the score and whose turn it is,
+// unless the start or the opened game said so; or the end.
+TEST(Spoken, ATurnTellsWhyItBegan) {
+    const TMoveResult red{csRed, {0, 0}, {0, 1}, true, {{1, 1}}};
+    const TMoveResult blue{csBlue, {6, 3}, {6, 2}, true, {}};
+    const auto turn = [](TTurnCause cause, std::vector<TMoveResult> moves, TCellState side, bool person,
+                         bool againstComputer, std::optional<TGameResult> ended = std::nullopt) {
+        return TTurnSpeech{{cause, std::move(moves), ended}, side, person, againstComputer, 4, 2, 3, TCellAddr{1, 1}};
+    };
+    const std::pair<TTurnSpeech, const char*> cases[] = {
+        {turn(TTurnCause::Start, {}, csRed, true, false), "Игра началась, ходит красный"},
+        {turn(TTurnCause::Start, {}, csRed, true, true), "Игра началась, ходит красный. Счёт 4:2. Ваш ход"},
+        {turn(TTurnCause::Start, {}, csBlue, false, false), "Игра началась, ходит синий"},
+        {turn(TTurnCause::Move, {red}, csBlue, true, false),
+         "Красный: клон 1,1 → 1,2, взято 1: 2,2, в том числе под курсором. Счёт 4:2. Ходит синий"},
+        {turn(TTurnCause::Move, {blue}, csRed, true, true), "Синий: клон 7,4 → 7,3. Счёт 4:2. Ваш ход"},
+        {turn(TTurnCause::Move, {red}, csBlue, false, false),
+         "Красный: клон 1,1 → 1,2, взято 1: 2,2, в том числе под курсором"},
+        {turn(TTurnCause::Move, {blue}, csRed, true, false, TGameResult::RedWins),
+         "Синий: клон 7,4 → 7,3. Игра окончена: красные 4, синие 2. Победа красных"},
+        {turn(TTurnCause::Undo, {red, blue}, csRed, true, true),
+         "Ходы отменены: Красный: клон 1,1 → 1,2, взято 1: 2,2; Синий: клон 7,4 → 7,3. Счёт 4:2. Ваш ход"},
+        {turn(TTurnCause::Redo, {red}, csBlue, true, false),
+         "Ход повторён: Красный: клон 1,1 → 1,2, взято 1: 2,2. Счёт 4:2. Ходит синий"},
+        {turn(TTurnCause::Redo, {blue}, csRed, true, false, TGameResult::Draw),
+         "Ход повторён: Синий: клон 7,4 → 7,3. Игра окончена: красные 4, синие 2. Ничья"},
+        {turn(TTurnCause::Load, {}, csBlue, true, true), "Открыта игра: ход 3, ходит синий, счёт 4:2"},
+        {turn(TTurnCause::Load, {}, csBlue, false, false), "Открыта игра: ход 3, ходит синий, счёт 4:2"},
+    };
+    for (const auto& [speech, text] : cases) EXPECT_EQ(TurnBeganText(speech), QString::fromUtf8(text));
+}
+
 TEST(Spoken, TheStateIsToldInFewWords) {
     EXPECT_EQ(StatusText(csRed, false, 15, 18, 28), QStringLiteral("Ходит красный. Красные 15, синие 18, свободно 28"));
     EXPECT_EQ(StatusText(csBlue, true, 3, 3, 55),

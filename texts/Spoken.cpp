@@ -90,6 +90,22 @@ QString RedoText(const std::vector<TMoveResult>& moves) {
     return (moves.size() == 1 ? QStringLiteral("Ход повторён: ") : QStringLiteral("Ходы повторены: ")) + Moves(moves);
 }
 
+QString TurnBeganText(const TTurnSpeech& turn) {
+    const TTurnStart& start = turn.Start;
+    QString lead;
+    switch (start.Cause) {
+    case TTurnCause::Start: lead = StartText(turn.Turn); break;
+    case TTurnCause::Move: lead = MoveText(start.Moves.front(), turn.Cursor); break;
+    case TTurnCause::Undo: lead = UndoText(start.Moves); break;
+    case TTurnCause::Redo: lead = RedoText(start.Moves); break;
+    case TTurnCause::Load: lead = LoadedGameText(turn.ComingMove, turn.Turn, turn.Red, turn.Blue); break;
+    }
+    if (start.Ended) return Sentences(lead, ResultText(*start.Ended, turn.Red, turn.Blue));
+    const bool told = start.Cause == TTurnCause::Load || (start.Cause == TTurnCause::Start && !turn.AgainstComputer);
+    if (!turn.PersonToMove || told) return lead;
+    return Sentences(lead, Sentences(ScoreText(turn.Red, turn.Blue), TurnText(turn.Turn, turn.AgainstComputer)));
+}
+
 QString LoadedGameText(int move, TCellState turn, int red, int blue) {
     return QStringLiteral("Открыта игра: ход %1, ходит %2, счёт %3:%4").arg(move).arg(Colour(turn)).arg(red).arg(blue);
 }

@@ -4,6 +4,7 @@
 #include "GameResult.h"
 #include "MoveResult.h"
 #include "PlayerKind.h"
+#include "TurnStart.h"
 
 #include <QString>
 
@@ -44,6 +45,21 @@ QString StartText(TCellState first);
 // отменять» and «Нечего повторять» for none.
 QString UndoText(const std::vector<TMoveResult>& moves);
 QString RedoText(const std::vector<TMoveResult>& moves);
+// What is said as a turn begins: why, then, with a person to move, the
+// score and whose turn it is; or the end. The start names the side to
+// move already and an opened game its turn and score, so a person hears
+// them again only from the start against a computer: «Ваш ход».
+struct TTurnSpeech {
+    TTurnStart Start;  // a move's has its move
+    TCellState Turn = csRed;
+    bool PersonToMove = true;
+    bool AgainstComputer = false;  // the side to move faces a computer
+    int Red = 0;
+    int Blue = 0;
+    int ComingMove = 1;               // an opened game's move to come, from 1
+    std::optional<TCellAddr> Cursor;  // named when the move took its ball
+};
+QString TurnBeganText(const TTurnSpeech& turn);
 // A loaded game, with the number of the move to come: «Открыта игра: ход
 // 12, ходит синий, счёт 15:12»; a
 // layout: «Открыта расстановка: размер доски 5, первым ходит красный».
