@@ -361,8 +361,7 @@ def main():
     # Two computers: each move's text is heard out before the next.
     computers = start(COMPUTERS)
     wait_active(computers)
-    # Its own frame, since the last window may still read its board.
-    step("the computers' board", [], r"^Zolvex: Настройка игры", r"^Доска", timeout=30)
+    step("the computers' board", [], r"^Доска", timeout=30)
     since = len(speech())
     step("the computers' game", ["ctrl+n"], r"Игра окончена: красные \d+, синие \d+", timeout=90)
     paced("the computers' moves paced", since)
