@@ -74,13 +74,14 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     stops.Caller = limits.Stop;
     main.Begin(stops, &earlier);
     std::atomic<bool> helpersStop = false;
+    TDepthShares shares;
+    shares.Threads = static_cast<int>(threads);
     std::vector<std::jthread> helpers;
     for (std::size_t k = 1; k < threads; ++k) {
         TSearchStops helperStops = stops;
         helperStops.Helpers = &helpersStop;
         workers_[k]->Begin(helperStops, &earlier);
-        // Every other helper a depth ahead, so that the threads part ways.
-        helpers.emplace_back([&, k] { workers_[k]->Deepen(p, side, key, 1 + static_cast<int>(k % 2)); });
+        helpers.emplace_back([&, k] { workers_[k]->Deepen(p, side, key, deepest, shares); });
     }
 
     TMoveList rootMoves;
@@ -90,7 +91,9 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     std::vector<TDepthInfo> found;
     for (int depth = 1; depth <= deepest; ++depth) {
         excluded.clear();
+        shares.Searching[depth].fetch_add(1, std::memory_order_relaxed);
         const int score = main.SearchRoot(p, side, key, depth, excluded, lines == 1);
+        shares.Searching[depth].fetch_sub(1, std::memory_order_relaxed);
         if (main.Stopped()) {
             // A stopped depth searched the last depth's move first, so a
             // move it found better since stands.
@@ -134,6 +137,13 @@ TDeepChoice TDeepSearch::Think(const TPosition& p, TCellState side, const TDeepL
     }
     helpersStop = true;
     helpers.clear();  // joins
+    // A helper that finished a deeper depth than the main thread knows
+    // better; with several lines the main thread's ranking stands.
+    if (lines == 1)
+        for (std::size_t k = 1; k < threads; ++k) {
+            const TFinishedDepth& done = workers_[k]->Finished();
+            if (done.Depth > choice.Depth) choice = {true, done.Move, done.Score, done.Depth, 0};
+        }
     choice.Nodes = 0;
     for (std::size_t k = 0; k < threads; ++k) choice.Nodes += workers_[k]->Nodes();
     return choice;

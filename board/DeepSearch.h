@@ -15,8 +15,9 @@
 
 // The deep player: iterative deepening over the workers' alpha-beta, on
 // one thread or on several that share the transposition table (each helper
-// deepens on its own and leaves what it learns in the table for the main
-// thread). It is offered by the engine tool, and gives the window's hint.
+// deepens on its own, about half of them a depth ahead of the main thread,
+// and leaves what it learns in the table). It is offered by the engine
+// tool, and gives the window's hint.
 
 inline constexpr int kMaxSearchThreads = 64;
 
@@ -60,12 +61,13 @@ public:
 
     // The move of the last finished iteration, or of the one the time or
     // node limit stopped when it had found a better move than the last
-    // one's: depth 1 always finishes, the time is spent to its end, and no
-    // depth is started once two depths in a row have seen the same end of
-    // the game. Later moves are searched a ply shallower first. With more
-    // than one line, each depth searches again for the next best root move
-    // with the better ones left out, and reports the lines it finished
-    // ranked by their scores; the move is the first line's.
+    // one's, or of a helper's deeper finished one: depth 1 always
+    // finishes, the time is spent to its end, and no depth is started once
+    // two depths in a row have seen the same end of the game. Later moves
+    // are searched a ply shallower first. With more than one line, each
+    // depth searches again for the next best root move with the better
+    // ones left out, and reports the lines it finished ranked by their
+    // scores; the move is the first line's.
     TDeepChoice Think(const TPosition& p, TCellState side, const TDeepLimits& limits, const TDepthReport& report = {});
     // Forgets what earlier searches learnt, e.g. before another game.
     void Clear();

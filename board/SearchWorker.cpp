@@ -66,6 +66,7 @@ void TSearchWorker::Begin(const TSearchStops& stops, const TEarlierPositions* ea
     nodes_ = 0;
     published_.store(0, std::memory_order_relaxed);
     stopped_ = false;
+    finished_ = {};
     stops_ = stops;
     earlier_ = earlier;
 }
@@ -211,8 +212,16 @@ int TSearchWorker::SearchRoot(const TPosition& p, TCellState side, std::uint64_t
     return Node(p, side, key, depth, 0, -kInfinity, kInfinity);
 }
 
-void TSearchWorker::Deepen(const TPosition& p, TCellState side, std::uint64_t key, int firstDepth) {
+void TSearchWorker::Deepen(const TPosition& p, TCellState side, std::uint64_t key, int deepest, TDepthShares& shares) {
     const std::vector<TMove> none;
-    for (int depth = firstDepth; depth <= kMaxSearchDepth && !stopped_; ++depth)
-        SearchRoot(p, side, key, depth, none, true);
+    const int half = (shares.Threads + 1) / 2;
+    while (!stopped_) {
+        int depth = finished_.Depth + 1;
+        while (depth < deepest && shares.Searching[depth].load(std::memory_order_relaxed) >= half) ++depth;
+        if (depth > deepest) break;
+        shares.Searching[depth].fetch_add(1, std::memory_order_relaxed);
+        const int score = SearchRoot(p, side, key, depth, none, true);
+        shares.Searching[depth].fetch_sub(1, std::memory_order_relaxed);
+        if (!stopped_) finished_ = {depth, score, rootBest_};
+    }
 }

@@ -35,6 +35,22 @@ struct TEarlierPositions {
     int Balls = 0;
 };
 
+// How many threads search each depth: a helper starts its next depth past
+// those that half of the threads search already, so that the threads part
+// ways and one of them is often a depth ahead of the main thread. Touched
+// once per depth, never per node.
+struct TDepthShares {
+    std::array<std::atomic<int>, kMaxSearchDepth + 2> Searching{};
+    int Threads = 1;
+};
+
+// A depth that a thread finished.
+struct TFinishedDepth {
+    int Depth = 0;  // 0 for none yet
+    int Score = 0;
+    TMove Move;
+};
+
 // One thread's alpha-beta: negamax with a null window after the first
 // move, late moves reduced, moves ordered by the table's move, then by gain,
 // killers and history. The table is shared with the other threads; all
@@ -52,9 +68,11 @@ public:
     // score is of no use once Stopped.
     int SearchRoot(const TPosition& p, TCellState side, std::uint64_t key, int depth,
                    const std::vector<TMove>& excluded, bool reduceRoot);
-    // A helper's iterative deepening from firstDepth, feeding the table
-    // until it is stopped.
-    void Deepen(const TPosition& p, TCellState side, std::uint64_t key, int firstDepth);
+    // A helper's iterative deepening up to deepest, feeding the table until
+    // it is stopped; its depths are chosen by the shares.
+    void Deepen(const TPosition& p, TCellState side, std::uint64_t key, int deepest, TDepthShares& shares);
+    // The helper's deepest finished depth since Begin.
+    const TFinishedDepth& Finished() const { return finished_; }
 
     bool Stopped() const { return stopped_; }
     // The best root move found by the last SearchRoot, even a stopped one,
@@ -85,6 +103,7 @@ private:
     TSearchStops stops_;
     const TEarlierPositions* earlier_ = nullptr;
     bool stopped_ = false;
+    TFinishedDepth finished_;
     TMove rootBest_;
     bool rootImproved_ = false;                         // a root move beat the first one in this depth
     bool reduceRoot_ = true;                            // false when several lines report each root move's own score

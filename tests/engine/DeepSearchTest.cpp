@@ -185,6 +185,8 @@ TEST(DeepSearch, LinesOfADepthAreRankedByTheirScores) {
         TDeepLimits limits;
         limits.Depth = 5;
         limits.Lines = 4;
+        // The helpers' own results must not displace the ranked lines.
+        limits.Threads = k % 2 ? 4 : 1;
         std::vector<TDepthInfo> lines;
         const TDeepChoice choice =
             TDeepSearch().Think(p, side, limits, [&](const TDepthInfo& info) { lines.push_back(info); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -55,10 +56,14 @@ TEST(ParallelSearch, TimedAndStoppedSearchesOnManyThreadsGiveLegalMoves) {
         TDeepLimits limits;
         limits.ThinkMs = 30;
         limits.Threads = 4;
-        const TDeepChoice choice = search.Think(p, side, limits);
+        int reported = 0;
+        const TDeepChoice choice =
+            search.Think(p, side, limits, [&](const TDepthInfo& info) { reported = std::max(reported, info.Depth); });
         ASSERT_EQ(choice.Found, CanMove(p, side));
         if (choice.Found) {
             EXPECT_TRUE(Legal(p, side, choice.Move)) << "position " << k;
+            // The move is of the deepest depth any thread finished.
+            EXPECT_GE(choice.Depth, reported) << "position " << k;
         }
     }
     TBackgroundSearch hint;
