@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 // A size-4 game's first ten moves between the two weakest players, with
@@ -194,6 +196,9 @@ TReviewSettings Slow() {
 }
 
 TEST(ReviewWindow, ClosingItMidReviewEndsTheWorkers) {
+    // A thread started and ended first, so that what a runtime starts with
+    // the first thread for good (ThreadSanitizer's own) is counted before.
+    std::thread([] {}).join();
     const int before = ThreadCount();
     QPointer<TReviewWindow> window = new TReviewWindow(FixtureGame(), TZoom(), nullptr, Slow());
     window->show();
