@@ -210,7 +210,9 @@ TEST(GameFile, OnlyARegularFileIsRead) {
 
 // A path swapped between a game file and a FIFO in a loop: each read finds
 // the game, nothing or the FIFO, and none waits for a writer. Were one to
-// wait, a writer opened after the deadline lets it go, and the test fails.
+// wait, a writer opened once the reads have stood still for seconds lets it
+// go, and the test fails. A reader's brief non-blocking open of the FIFO,
+// which a writer may also meet, is not a wait.
 TEST(GameFile, APathSwappedForAFifoNeverBlocksTheReader) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zolvex-swap-" + std::to_string(getpid()));
@@ -224,6 +226,7 @@ TEST(GameFile, APathSwappedForAFifoNeverBlocksTheReader) {
     ASSERT_EQ(link(file.c_str(), path.c_str()), 0);
     std::atomic<bool> done = false;
     std::atomic<bool> waited = false;
+    std::atomic<int> reads = 0;
     // Each rename replaces what stands at the path in one step, with the
     // same file and the same FIFO each time.
     std::thread swapper([&] {
@@ -235,9 +238,13 @@ TEST(GameFile, APathSwappedForAFifoNeverBlocksTheReader) {
             }
     });
     std::thread watchdog([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int lastReads = -1;
+        auto lastProgress = std::chrono::steady_clock::now();
         while (!done) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (const int now = reads; now != lastReads) {
+                lastReads = now;
+                lastProgress = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(5)) {
                 // Opens only while a reader waits on the FIFO.
                 const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
                 if (writer >= 0) {
@@ -249,7 +256,7 @@ TEST(GameFile, APathSwappedForAFifoNeverBlocksTheReader) {
         }
     });
     int games = 0;
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < 2000; ++k, ++reads) {
         const TGameFileResult result = LoadGameFile(path);
         if (std::holds_alternative<TGameRecord>(result)) {
             ++games;
