@@ -43,8 +43,7 @@ public:
         // No margins: the frame is not known yet, or there is none.
         const QMargins margins = FrameMargins(window_);
         if (margins.isNull()) return false;
-        // The box may also have grown since it was placed, as its layout settled.
-        if (margins != used_ || window_.size() != usedSize_) Place(margins);
+        if (margins != used_) Place(margins);
         window_.removeEventFilter(this);
         deleteLater();
         return false;
@@ -55,8 +54,7 @@ private:
     // than the area keeps its corner inside, where its title bar is.
     void Place(const QMargins& margins) {
         used_ = margins;
-        usedSize_ = window_.size();
-        QRect frame(QPoint(), usedSize_.grownBy(margins));
+        QRect frame(QPoint(), window_.size().grownBy(margins));
         frame.moveCenter(area_.center());
         window_.move(std::max(frame.left(), area_.left()), std::max(frame.top(), area_.top()));
     }
@@ -64,7 +62,6 @@ private:
     QWidget& window_;
     const QRect area_;
     QMargins used_;
-    QSize usedSize_;
 };
 }  // namespace
 
