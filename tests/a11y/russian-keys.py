@@ -121,9 +121,13 @@ def run(player):
     def review():
         return lambda: reader.find(player.app, Atspi.Role.FRAME, "Разбор партии", depth=1)
 
-    check("Ctrl+R: the review window", "ctrl+Cyrillic_ka", lambda: review()() and "Разбор партии")
-    press("Escape")
-    reader.wait_for("the review closed", lambda: not review()())
+    # Active before Esc, so the key reaches it on a slow machine too.
+    def review_active():
+        frame = review()()
+        return frame and frame.get_state_set().contains(Atspi.StateType.ACTIVE) and "Разбор партии"
+
+    check("Ctrl+R: the review window", "ctrl+Cyrillic_ka", review_active)
+    check("Esc: the review closed", "Escape", lambda: not review()() and "closed")
 
     def save_columns():
         box = dialog("Сохранить игру")()
